@@ -17,7 +17,7 @@ void ReadScaleCharacterise(benchmark::State& state)
             morvik::ParseHistogramText(text, morvik::ReaderMode::Main, morvik::HistogramKind::PureDiscrete);
         morvik::Histogram result = morvik::ScaleHistogram(read.histogram, -2.5);
         morvik::TrimEmptyEnds(result);
-        auto grid = morvik::ShowCharacteristics(result);
+        auto grid = morvik::ShowCharacteristics(result, morvik::HistogramKind::Discrete);
         auto stats =
             morvik::ComputeStatistics(result.Prob, result.Bins, result.Min, result.Max, read.kind, result.Total);
         benchmark::DoNotOptimize(grid);

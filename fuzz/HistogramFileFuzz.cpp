@@ -1,11 +1,12 @@
 // Any bytes given to the histogram file reader end in a histogram or a message, never in a crash; a histogram
-// read is written again as a file that reads back.
+// read is written again as a file that reads back, bit for bit when its frequencies add up to its Total.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "FuzzSupport.h"
 #include "histogram/HistogramFile.h"
+#include "histogram/HistogramNumbers.h"
 
 using namespace morvik;
 
@@ -19,7 +20,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzz::Require(read.histogram.Bins >= 1 && read.histogram.Bins <= MaxBins);
         const std::string written = HistogramFileText("fuzz.dis", read.histogram, read.kind);
         HistogramRead again = ParseHistogramText(written, ReaderMode::Main, HistogramKind::Discrete);
-        fuzz::Require(!again.ok() || again.histogram.Bins == read.histogram.Bins);
+        fuzz::Require(again.ok() && again.kind == read.kind && again.histogram.Bins == read.histogram.Bins);
+        const double total = read.histogram.Total;
+        if (static_cast<double>(read.frequencySum) == total && total <= 0x1p53) {
+            fuzz::Require(SameHistogram(again.histogram, read.histogram));
+        }
     }
     return 0;
 }

@@ -25,6 +25,14 @@ seeds_of() {
   esac
 }
 
+# Seconds one input may take: the main window's fields answer at once, so a second is already a finding.
+timeout_of() {
+  case "$1" in
+    MainFieldsFuzz) timeout=1 ;;
+    *) timeout=20 ;;
+  esac
+}
+
 export ASAN_OPTIONS=detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 for source in fuzz/*Fuzz.cpp; do
@@ -34,7 +42,8 @@ for source in fuzz/*Fuzz.cpp; do
   log=build-fuzz/$name.log
   mkdir -p "$corpus"
   seeds_of "$name"
-  if ! build-fuzz/fuzz/"$name" -runs="$runs" -seed="$seed" -timeout=20 -rss_limit_mb=1024 -print_final_stats=1 \
+  timeout_of "$name"
+  if ! build-fuzz/fuzz/"$name" -runs="$runs" -seed="$seed" -timeout="$timeout" -rss_limit_mb=1024 -print_final_stats=1 \
        -artifact_prefix=build-fuzz/"$name"- "$corpus" "${seeds[@]}" >"$log" 2>&1; then
     tail -n 60 "$log" >&2
     echo "$name failed; the input is saved as build-fuzz/$name-*" >&2

@@ -6,7 +6,10 @@
 
 #include "histogram/Characteristics.h"
 #include "histogram/HistogramFile.h"
+#include "histogram/HistogramNumbers.h"
 #include "histogram/Multiple.h"
+#include "localization/MessageNumbers.h"
+#include "localization/TextCis.h"
 
 namespace morvik::cli {
 
@@ -144,6 +147,8 @@ LoadedHistogram LoadHistogram(const std::string& path, const std::optional<std::
     }
     loaded.result = ScaleHistogram(loaded.input, a);
     TrimEmptyEnds(loaded.result);
+    // A multiple that overflows the histogram's values is refused as the main window refuses it.
+    if (!IsFiniteHistogram(loaded.result, loaded.kind)) loaded.message = Message::Error(TextCis(msg::Overflow));
     return loaded;
 }
 

@@ -6,6 +6,7 @@
 #include "common/AtomicFile.h"
 #include "histogram/AbsoluteValue.h"
 #include "histogram/HistogramFile.h"
+#include "histogram/HistogramNumbers.h"
 #include "histogram/MainModel.h"
 #include "histogram/Queries.h"
 #include "localization/MessageNumbers.h"
@@ -79,6 +80,7 @@ int Abs(std::vector<std::string> args)
     LoadedHistogram h = LoadHistogram(path, std::nullopt);
     if (h.message) return Refuse(*h.message);
     Histogram absolute = AbsoluteValueHistogram(h.result, h.kind);
+    if (!IsFiniteHistogram(absolute, h.kind)) return Refuse(Message::Error(TextCis(msg::Overflow)));
     if (auto failure = WriteHistogramFile(*out, absolute, h.kind)) return Refuse(*failure);
     return PrintJson(HistogramJson(h.name, absolute, h.kind, h.frequencySum, absolute.Total));
 }

@@ -4,6 +4,7 @@
 
 #include "CliRunner.h"
 #include "histogram/HistogramFile.h"
+#include "histogram/HistogramNumbers.h"
 #include "histogram/MainModel.h"
 #include "localization/TextCis.h"
 #include "shell/DataFolder.h"
@@ -50,6 +51,11 @@ TEST(CliShow, RefusalsExitWithTheDialogText)
         {{"show"}, 1, ""},
         {{"show", Fixture("uniform.dis"), "--multiple"}, 1, ""},
         {{"frobnicate"}, 1, ""},
+        // A multiple under which the values overflow is refused, not printed as "inf".
+        {{"show", Fixture("uniform.dis"), "--multiple", "1e308"}, 2, TextCis(141, Language::English) + "\n"},
+        {{"query", Fixture("uniform.dis"), "--multiple", "1e308", "--x", "0"},
+         2,
+         TextCis(141, Language::English) + "\n"},
     };
     for (const Case& c : cases) {
         CliRun run = RunCli(c.args);
@@ -123,6 +129,28 @@ TEST(CliFiles, SaveAbsAndReportWriteFiles)
     CliRun failed = RunCli({"save", Fixture("uniform.dis"), "-o", folder.path() + "/missing/x.dis"});
     EXPECT_EQ(failed.exitCode, 2);
     EXPECT_EQ(failed.err, FormatText(22, "x.dis", Language::English) + "\n");
+}
+
+// "save -o" keeps every digit: the file read back is the histogram read, bit for bit; a range too wide for
+// doubles is refused when read (it once answered f = 0.25 where the middle value had 0.5).
+TEST(CliFiles, SaveKeepsEveryDigitAndTooWideRangesAreRefused)
+{
+    TempFolder folder;
+    const std::string in =
+        folder.Write("strength.dis", DisText("Discrete", "235000000", "235000900", 9, 9, {1, 1, 1, 1, 1, 1, 1, 1, 1}));
+    const std::string out = folder.path() + "/copy.dis";
+    ASSERT_EQ(RunCli({"save", in, "-o", out}).exitCode, 0);
+    EXPECT_NE(TempFolder::Read(out).find("Min=235000000.0\r\nMax=235000900.0\r\n"), std::string::npos);
+    const HistogramRead original = ReadHistogramFile(in, HistogramKind::PureDiscrete);
+    const HistogramRead copy = ReadHistogramFile(out, HistogramKind::PureDiscrete);
+    ASSERT_TRUE(original.ok() && copy.ok());
+    EXPECT_TRUE(SameHistogram(copy.histogram, original.histogram));
+    EXPECT_EQ(copy.histogram.Width, 100);
+
+    const std::string wide = folder.Write("wide.dis", DisText("Pure Discrete", "-1e308", "1e308", 3, 4, {1, 2, 1}));
+    CliRun query = RunCli({"query", wide, "--x", "0"});
+    EXPECT_EQ(query.exitCode, 2);
+    EXPECT_EQ(query.err, TextCis(141, Language::English) + "\n");
 }
 
 TEST(CliHelp, HelpListsTheCommands)

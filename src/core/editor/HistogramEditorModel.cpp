@@ -4,8 +4,11 @@
 #include <cmath>
 
 #include "common/AtomicFile.h"
+#include "common/NumberDigits.h"
 #include "common/NumberText.h"
 #include "common/Paths.h"
+#include "histogram/HistogramFile.h"
+#include "histogram/HistogramNumbers.h"
 #include "localization/MessageNumbers.h"
 #include "localization/TextCis.h"
 #include "statlib/NumberParse.h"
@@ -60,9 +63,11 @@ void HistogramEditorModel::StartCorrection(const Histogram& histogram, Histogram
     Start();
     name_ = name;
     kind_ = kind;
-    const bool discrete = kind == HistogramKind::Discrete;
-    min_ = StrNaCarku(discrete ? histogram.Min - histogram.Width / 2 : histogram.Min);
-    max_ = StrNaCarku(discrete ? histogram.Max + histogram.Width / 2 : histogram.Max);
+    // The numbers the histogram file would hold, to the last digit, so that a correction saved unchanged
+    // keeps the histogram.
+    const auto [min, max] = HistogramFileEdges(histogram, kind);
+    min_ = FileNumberText(min);
+    max_ = FileNumberText(max);
     std::vector<std::string> lines;
     const int bins = std::clamp(histogram.Bins, 0, MaxLines);
     for (int i = 0; i < bins; ++i) {
@@ -132,6 +137,8 @@ std::optional<Message> HistogramEditorModel::CheckSave() const
         const std::optional<double> max = NumberOf(max_);
         if (!max) return Message::Confirmation("Max - " + TextCis(msg::EditorInvalidNumber));
         if (*min >= *max) return Message::Confirmation(TextCis(msg::EditorMinAboveMax));
+        // A range too wide for real numbers has no interval width.
+        if (!std::isfinite(*max - *min)) return Message::Error(TextCis(msg::Overflow));
     }
     if (WithoutBlanks(name_).empty()) return Message::Confirmation(TextCis(msg::MissingHistogramName));
     return std::nullopt;
@@ -147,8 +154,12 @@ Message HistogramEditorModel::OverwriteQuestion(const std::string& path)
 std::string HistogramEditorModel::FileText(const std::string& fileName) const
 {
     const int n = static_cast<int>(lines_.size());
-    std::string maxText = WithoutBlanks(max_);
-    if (kind_ == HistogramKind::PureDiscrete) maxText = StrNaCarku(NumberOf(min_).value_or(0) + (n - 1));
+    // Min and Max as numbers the reader takes (a decimal comma typed in the field becomes a point), with every
+    // digit they have.
+    const double min = NumberOf(min_).value_or(0);
+    const std::string minText = FileNumberText(min);
+    std::string maxText = FileNumberText(NumberOf(max_).value_or(min));
+    if (kind_ == HistogramKind::PureDiscrete) maxText = FileNumberText(min + (n - 1));
     std::string text;
     auto line = [&text](std::string_view content) {
         text += content;
@@ -160,7 +171,7 @@ std::string HistogramEditorModel::FileText(const std::string& fileName) const
     line("Form=Frequency");
     line("");
     line("[Parameters]");
-    line("Min=" + WithoutBlanks(min_));
+    line("Min=" + minText);
     line("Max=" + maxText);
     line("Bins=" + std::to_string(n));
     line("Total=" + total_);
@@ -203,6 +214,9 @@ EditorHandOver HistogramEditorModel::HandOver(const std::string& path) const
         h.Range = h.Max - h.Min;
     }
     for (int i = 0; i < n; ++i) h.Prob[i] = static_cast<double>(frequencies_[i]) / h.Total;
+    // What the main window takes over is what the file reads back as, to the last bit.
+    const HistogramRead read = ParseHistogramText(FileText(FileNameOf(path)), ReaderMode::Main, kind_);
+    if (read.ok()) h = read.histogram;
     out.kind = kind_;
     out.name = WithoutBlanks(name_);
     out.path = path;

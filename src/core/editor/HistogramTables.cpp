@@ -4,6 +4,7 @@
 
 #include "common/AtomicFile.h"
 #include "common/NumberText.h"
+#include "histogram/HistogramNumbers.h"
 #include "localization/MessageNumbers.h"
 #include "localization/TextCis.h"
 
@@ -51,20 +52,21 @@ HistogramTableRow HistogramTableHeadings(HistogramKind kind)
 std::vector<HistogramTableRow> HistogramTableRows(const Histogram& h, HistogramKind kind)
 {
     const int n = BinsOf(h);
+    const ShownNumbers shown = ShownNumbersOf(h, kind);
     std::vector<HistogramTableRow> rows{HistogramTableHeadings(kind)};
     rows.reserve(static_cast<size_t>(RowCount(h, kind)));
     if (kind == HistogramKind::Discrete)
-        rows.push_back({"", StrNaCarku(h.Min - h.Width / 2), "", "", "    " + StrNaCarku(0)});
+        rows.push_back({"", shown.Text(h.Min - h.Width / 2), "", "", "    " + StrNaCarku(0)});
     double F = 0;
     for (int i = 0; i < n; ++i) {
         const double p = h.Prob[i];
         const double before = F;
         F += p;
         const double shownF = kind == HistogramKind::Discrete ? before + p / 2 : F;
-        rows.push_back({TCetnost(5, i + 1), StrNaCarku(h.ValueAt(i)), "   " + StrNaCarku(p), TCetnost(12, p * h.Total),
+        rows.push_back({TCetnost(5, i + 1), shown.Text(h.ValueAt(i)), "   " + StrNaCarku(p), TCetnost(12, p * h.Total),
                         "    " + StrNaCarku(shownF)});
         if (kind == HistogramKind::Discrete) {
-            rows.push_back({"", StrNaCarku(h.Min + (i + 0.5) * h.Width), "", "", "    " + StrNaCarku(F)});
+            rows.push_back({"", shown.Text(h.Min + (i + 0.5) * h.Width), "", "", "    " + StrNaCarku(F)});
         }
     }
     rows.push_back({"", TextCis(msg::TotalCaption), "   " + StrNaCarku(F), TCetnost(12, h.Total), ""});

@@ -7,6 +7,7 @@
 #include <xlsxwriter.h>
 
 #include "common/AtomicFile.h"
+#include "common/NumberDigits.h"
 #include "common/Paths.h"
 #include "histogram/Characteristics.h"
 #include "localization/CharacteristicLabels.h"
@@ -92,7 +93,7 @@ void WriteRows(Sheet& sheet, const Histogram& h, HistogramKind kind)
     for (int column = 1; column <= 5; ++column) sheet.Text(16, column, std::string(headings[column - 1]));
     int row = 17;
     if (kind == HistogramKind::Discrete) {
-        sheet.General(row, 2, h.Min - h.Width / 2);
+        sheet.General(row, 2, ShownValue(h.Min - h.Width / 2, h.Width));  // an edge at zero is 0
         sheet.Probability(row, 5, 0);
         ++row;
     }
@@ -108,7 +109,7 @@ void WriteRows(Sheet& sheet, const Histogram& h, HistogramKind kind)
         sheet.Probability(row, 5, kind == HistogramKind::Discrete ? before + p / 2 : F);
         if (kind == HistogramKind::Discrete) {
             ++row;
-            sheet.General(row, 2, h.Min + (i + 0.5) * h.Width);
+            sheet.General(row, 2, ShownValue(h.Min + (i + 0.5) * h.Width, h.Width));
             sheet.Probability(row, 5, F);
         }
     }

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "common/NumberDigits.h"
 #include "common/NumberText.h"
+#include "histogram/HistogramNumbers.h"
 #include "localization/CharacteristicLabels.h"
 #include "localization/MessageNumbers.h"
 #include "localization/TextCis.h"
@@ -22,9 +24,10 @@ std::string TotalText(double total)
     return StrNaCarku(total);
 }
 
-std::array<std::string, 5> ShowCharacteristics(const Histogram& result)
+std::array<std::string, 5> ShowCharacteristics(const Histogram& result, HistogramKind kind)
 {
-    return {" " + std::to_string(result.Bins), StrNaCarku(result.Min), StrNaCarku(result.Max),
+    const ShownNumbers shown = ShownNumbersOf(result, kind);
+    return {" " + std::to_string(result.Bins), shown.Text(result.Min), shown.Text(result.Max),
             StrNaCarku(result.ProbabilitySum()), TotalText(result.Total)};
 }
 
@@ -34,8 +37,12 @@ Statistics ComputeStatistics(std::span<const double> prob, int bins, double min,
     Statistics s;
     const bool discrete = kind == HistogramKind::Discrete;
     const double w = bins > 1 ? (max - min) / (bins - 1) : 0.0;
-    s.min = discrete ? min - w / 2 : min;
-    s.max = discrete ? max + w / 2 : max;
+    // The outer edges, recomputed from the midpoints: an edge within rounding of the width of zero is 0.
+    s.min = ShownValue(discrete ? min - w / 2 : min, w);
+    s.max = ShownValue(discrete ? max + w / 2 : max, w);
+    // Enough digits to tell the edges from their neighbours, 10 at least.
+    const int edgeDigits =
+        std::max(10, discrete ? DigitsToTellApart(s.min, w / 2, 2 * bins + 1) : DigitsToTellApart(s.min, w, bins));
     s.bins = bins;
     s.frequencyTotal = frequencyTotal;
     s.mean = PrumerX(prob, bins, min, max);
@@ -49,8 +56,8 @@ Statistics ComputeStatistics(std::span<const double> prob, int bins, double min,
     s.median = MedianValue(discrete, prob, min, max, bins);
     s.mode = ModeValue(prob, bins, min, max);
 
-    s.texts = {StrNaCarku1(s.min),
-               StrNaCarku1(s.max),
+    s.texts = {StrNaCarku1Digits(s.min, edgeDigits),
+               StrNaCarku1Digits(s.max, edgeDigits),
                PadLeft(std::to_string(bins), 12),
                StrNaCarku1(frequencyTotal),
                StrNaCarku1(s.mean),

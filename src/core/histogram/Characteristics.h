@@ -7,8 +7,9 @@
 
 namespace morvik {
 
-// Column 1 of the result characteristics grid: " " + Bins, Min, Max, sum of probabilities, frequency total.
-std::array<std::string, 5> ShowCharacteristics(const Histogram& result);
+// Column 1 of the result characteristics grid: " " + Bins, Min, Max, sum of probabilities, frequency total. Min
+// and Max have the digits that tell the histogram's values apart (ShownNumbersOf).
+std::array<std::string, 5> ShowCharacteristics(const Histogram& result, HistogramKind kind);
 // The frequency-total text of that grid: below 1000000 as " " + the whole number, from 1000000 on as StrNaCarku.
 std::string TotalText(double total);
 

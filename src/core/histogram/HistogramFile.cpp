@@ -3,10 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "common/AtomicFile.h"
+#include "common/NumberDigits.h"
 #include "common/NumberText.h"
+#include "histogram/HistogramNumbers.h"
 #include "localization/MessageNumbers.h"
 #include "localization/TextCis.h"
 #include "statlib/NumberParse.h"
@@ -52,43 +56,107 @@ struct Refusal {
 
 Refusal Error(std::string text) { return {Message::Error(std::move(text))}; }
 
+struct Geometry {
+    double Min = 0, Max = 0, Range = 0, Width = 0;
+};
+
+// Min, Max, Range and Width of a histogram of `bins` intervals from the file's Min and Max: for Discrete the outer
+// edges, for Pure Discrete the first and last value. The reader and the writer both go through it.
+Geometry GeometryFromEdges(int bins, HistogramKind kind, double min, double max)
+{
+    Geometry g;
+    g.Range = max - min;
+    if (kind == HistogramKind::Discrete) {
+        g.Width = g.Range / bins;
+        g.Min = min + g.Width / 2;
+        g.Max = max - g.Width / 2;
+    } else {
+        g.Min = min;
+        g.Max = max;
+        g.Width = bins > 1 ? g.Range / (bins - 1) : 0;
+    }
+    return g;
+}
+
+// The file's Min and Max for `h`: the pair that the reader turns back into the same Min, Max and Width (and
+// Range, where one pair gives all four). The edges computed from the midpoints may be an ulp or two off the pair
+// the histogram was read from, so the doubles next to them are tried too.
+std::pair<double, double> FileEdges(const Histogram& h, HistogramKind kind)
+{
+    double min = h.Min, max = h.Max;
+    if (kind == HistogramKind::Discrete) {
+        min = h.Min - h.Width / 2;
+        max = h.Max + h.Width / 2;
+    }
+    if (h.Bins < 1 || !std::isfinite(min) || !std::isfinite(max)) return {min, max};
+    constexpr int reach = 8;
+    std::optional<std::pair<double, double>> sameGeometry;
+    double lowMin = min, lowMax = max;
+    for (int i = 0; i < reach; ++i) {
+        lowMin = std::nextafter(lowMin, -HUGE_VAL);
+        lowMax = std::nextafter(lowMax, -HUGE_VAL);
+    }
+    // Nearest first: the computed pair, then pairs ever further from it.
+    for (int distance = 0; distance <= 2 * reach; ++distance) {
+        double a = lowMin;
+        for (int i = 0; i <= 2 * reach; ++i, a = std::nextafter(a, HUGE_VAL)) {
+            double b = lowMax;
+            for (int j = 0; j <= 2 * reach; ++j, b = std::nextafter(b, HUGE_VAL)) {
+                if (std::abs(i - reach) + std::abs(j - reach) != distance) continue;
+                const Geometry back = GeometryFromEdges(h.Bins, kind, a, b);
+                if (back.Min != h.Min || back.Max != h.Max || back.Width != h.Width) continue;
+                if (back.Range == h.Range) return {a, b};
+                if (!sameGeometry) sameGeometry = {a, b};
+            }
+        }
+    }
+    return sameGeometry.value_or(std::pair{min, max});
+}
+
 // The part of the read that can be refused; throws Refusal with the dialog's message.
 void ParseInto(std::string_view content, ReaderMode mode, HistogramRead& read)
 {
     const std::vector<std::string_view> lines = SplitLines(content);
     size_t next = 0;
-    int count = 0;
     double min = 0, max = 0;
     std::string totalValueText;
 
     // Header: a keyword counts only at the start of its line, so a histogram name holding "Min" or "Total"
-    // in its "Identification=" line reads back.
+    // in its "Identification=" line reads back. Each keyword is given once: a second one is refused, not
+    // counted in place of a missing one.
     bool foundBins = false;
+    bool seenMin = false, seenMax = false, seenBins = false, seenTotal = false, seenType = false;
+    auto once = [](bool& seen, const char* keyword) {
+        if (seen) throw Error(FormatText(msg::RepeatedKeyword, keyword));
+        seen = true;
+    };
     while (next < lines.size()) {
         std::string line = WithoutBlanks(lines[next++]);
         if (line.starts_with("Min")) {
+            once(seenMin, "Min");
             line = DropFirst(line, 4);
             read.minText = line;
             auto value = ParseDouble(line);
             if (!value) throw Error(TextCis(msg::InvalidMinValue) + line);
             min = *value;
-            count += 1;
         }
         if (line.starts_with("Max")) {
+            once(seenMax, "Max");
             line = DropFirst(line, 4);
             read.maxText = line;
             auto value = ParseDouble(line);
             if (!value) throw Error(TextCis(msg::InvalidMaxValue) + line);
             max = *value;
-            count += 10;
         }
         if (line.starts_with("Type")) {
+            once(seenType, "Type");
             line = DropFirst(line, 5);
             if (line.find("Pure") != std::string::npos) read.kind = HistogramKind::PureDiscrete;
             else if (line.find("Discrete") != std::string::npos) read.kind = HistogramKind::Discrete;
             else throw Error(FormatText(msg::InvalidKind, line));
         }
         if (line.starts_with("Bins=")) {
+            once(seenBins, "Bins");
             line = DropFirst(line, 5);
             read.binsText = line;
             auto value = ParseInt32(line);
@@ -97,9 +165,9 @@ void ParseInto(std::string_view content, ReaderMode mode, HistogramRead& read)
                 throw Error(FormatText(mode == ReaderMode::Main ? 12 : 32, std::to_string(MaxBins)) + line);
             }
             read.histogram.Bins = *value;
-            count += 100;
         }
         if (line.starts_with("Total")) {
+            once(seenTotal, "Total");
             line = DropFirst(line, 6);
             read.totalText = line;
             auto value = ParseDouble(line);
@@ -108,7 +176,6 @@ void ParseInto(std::string_view content, ReaderMode mode, HistogramRead& read)
                 throw Error(TextCis(msg::InvalidTotalValue) + line);
             read.histogram.Total = *value;
             totalValueText = line;
-            count += 1000;
         }
         if (line == "[Bins]") {
             foundBins = true;
@@ -116,26 +183,21 @@ void ParseInto(std::string_view content, ReaderMode mode, HistogramRead& read)
         }
     }
     if (!foundBins || next == lines.size()) throw Error(TextCis(msg::MissingBinsKeyword));
-    if (count != 1111) throw Error(TextCis(msg::MissingKeywords));
+    if (!(seenMin && seenMax && seenBins && seenTotal)) throw Error(TextCis(msg::MissingKeywords));
+    // Every edge and width of the histogram must be a real number: a range too wide for doubles is refused.
+    if (!std::isfinite(max - min)) throw Error(TextCis(msg::Overflow));
 
     Histogram& h = read.histogram;
-    if (read.kind == HistogramKind::Discrete) {
-        h.Range = max - min;
-        h.Width = h.Range / h.Bins;
-        h.Min = min + h.Width / 2;
-        h.Max = max - h.Width / 2;
-    } else {
-        h.Range = max - min;
-        h.Min = min;
-        h.Max = max;
-        if (h.Bins == 1) {
-            // One value: it has no spacing, and Min and Max must name the same value.
-            if (min != max) throw Error(TextCis(msg::InvalidBinsValue) + read.binsText);
-            h.Width = 0;
-        } else {
-            h.Width = h.Range / (h.Bins - 1);
-        }
+    if (read.kind != HistogramKind::Discrete && h.Bins == 1 && min != max) {
+        // One value: it has no spacing, and Min and Max must name the same value.
+        throw Error(TextCis(msg::InvalidBinsValue) + read.binsText);
     }
+    const Geometry g = GeometryFromEdges(h.Bins, read.kind, min, max);
+    h.Min = g.Min;
+    h.Max = g.Max;
+    h.Range = g.Range;
+    h.Width = g.Width;
+    if (!IsFiniteHistogram(h, read.kind)) throw Error(TextCis(msg::Overflow));  // an outer edge rounded past 1e308
 
     read.headerRead = true;
     long double sum = 0;
@@ -215,21 +277,26 @@ HistogramRead ReadComponentFile(const std::string& path, HistogramKind currentKi
     return ReadFile(path, ReaderMode::Component, currentKind);
 }
 
+std::pair<double, double> HistogramFileEdges(const Histogram& histogram, HistogramKind kind)
+{
+    return FileEdges(histogram, kind);
+}
+
 std::string HistogramFileText(const std::string& fileName, const Histogram& h, HistogramKind kind)
 {
     const int bins = std::clamp(h.Bins, 0, MaxBins);
-    double min = h.Min, max = h.Max;
-    if (kind == HistogramKind::Discrete) {
-        min = h.Min - h.Width / 2;
-        max = h.Max + h.Width / 2;
-    }
+    const auto [min, max] = FileEdges(h, kind);
 
     // Frequencies are the probabilities times Total; a Total so large that they would not fit in 64 bits is
-    // divided by 10 until they do. The test runs in extended precision, where 2^63 - 1 is exact.
+    // divided by 10 until they do. The test runs in extended precision, where 2^63 - 1 is exact. A histogram
+    // that is not finite is refused before (WriteHistogramFile); its text has zero frequencies rather than a
+    // search that never ends.
     constexpr long double largest = 9223372036854775807.0L;
     long double d = h.Total;
+    // A Total so small that every frequency rounds to 0 (a single observation split by the absolute value) is
+    // multiplied by 10 until one does not: a file of Total 0 would not read back.
     std::vector<int64_t> frequencies(static_cast<size_t>(bins));
-    for (;;) {
+    for (bool finite = IsFiniteHistogram(h, kind); finite;) {
         long double s = 0, rounded = 0;
         for (int i = 0; i < bins; ++i) s += d * h.Prob[i];
         if (s <= largest) {
@@ -237,6 +304,10 @@ std::string HistogramFileText(const std::string& fileName, const Histogram& h, H
                 long double f = std::nearbyint(d * h.Prob[i]);  // halves to even
                 frequencies[i] = f < largest ? static_cast<int64_t>(f) : std::numeric_limits<int64_t>::max();
                 rounded += f;
+            }
+            if (rounded == 0 && s > 0) {
+                d *= 10;  // every d * Prob is below 1/2 here, so s stays far below the limit
+                continue;
             }
             if (rounded <= largest) break;
         }
@@ -253,8 +324,9 @@ std::string HistogramFileText(const std::string& fileName, const Histogram& h, H
     text += std::string("Form=Frequency") + eol;
     text += eol;
     text += std::string("[Parameters]") + eol;
-    text += "Min=" + WithoutBlanks(StrNaCarku(min)) + eol;
-    text += "Max=" + WithoutBlanks(StrNaCarku(max)) + eol;
+    // The shortest texts that read back to the same doubles: the histogram read back is the one written.
+    text += "Min=" + FileNumberText(min) + eol;
+    text += "Max=" + FileNumberText(max) + eol;
     text += "Bins=" + std::to_string(bins) + eol;
     text += "Total=" + std::to_string(total) + eol;
     text += eol;
@@ -265,6 +337,8 @@ std::string HistogramFileText(const std::string& fileName, const Histogram& h, H
 
 std::optional<Message> WriteHistogramFile(const std::string& path, const Histogram& histogram, HistogramKind kind)
 {
+    // An edge, width or probability that is no real number has no file: nothing is written.
+    if (!IsFiniteHistogram(histogram, kind)) return Message::Error(TextCis(msg::Overflow));
     if (!WriteFileAtomically(path, HistogramFileText(FileNameOf(path), histogram, kind))) {
         return Message::Error(FormatText(msg::WriteError, FileNameOf(path)));
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/NumberText.h"
+#include "histogram/HistogramNumbers.h"
 #include "histogram/Queries.h"
 #include "localization/MessageNumbers.h"
 #include "localization/TextCis.h"
@@ -17,9 +18,9 @@ int RowCount(const Histogram& h, HistogramKind kind)
     return kind == HistogramKind::Discrete ? 2 * BinsOf(h) + 3 : BinsOf(h) + 2;
 }
 
-IntervalTableRow IntervalRow(const Histogram& h, int index)
+IntervalTableRow IntervalRow(const Histogram& h, const ShownNumbers& shown, int index)
 {
-    return {TCetnost(4, index + 1), StrNaCarku(h.ValueAt(index)), StrNaCarku(h.Prob[index])};
+    return {TCetnost(4, index + 1), shown.Text(h.ValueAt(index)), StrNaCarku(h.Prob[index])};
 }
 
 }  // namespace
@@ -41,10 +42,11 @@ IntervalTableRow IntervalTableRowAt(const Histogram& h, HistogramKind kind, int 
         for (int i = 0; i < BinsOf(h); ++i) sum += h.Prob[i];
         return {"", TextCis(msg::TotalRowCaption), StrNaCarku(sum)};
     }
-    if (kind != HistogramKind::Discrete) return IntervalRow(h, row - 1);
+    const ShownNumbers shown = ShownNumbersOf(h, kind);
+    if (kind != HistogramKind::Discrete) return IntervalRow(h, shown, row - 1);
     // Discrete: the edges between the interval rows, the lower edge of the first in row 1.
-    if (row % 2 == 0) return IntervalRow(h, row / 2 - 1);
-    return {"", StrNaCarku(h.Min + (row / 2 - 0.5) * h.Width), ""};
+    if (row % 2 == 0) return IntervalRow(h, shown, row / 2 - 1);
+    return {"", shown.Text(h.Min + (row / 2 - 0.5) * h.Width), ""};
 }
 
 std::vector<IntervalTableRow> IntervalTableTexts(const Histogram& h, HistogramKind kind)

@@ -4,16 +4,29 @@
 #include "common/NumberText.h"
 #include "histogram/AbsoluteValue.h"
 #include "histogram/Characteristics.h"
+#include "histogram/HistogramNumbers.h"
 #include "histogram/Multiple.h"
 #include "localization/MessageNumbers.h"
 #include "localization/TextCis.h"
 
 namespace morvik {
 
+namespace {
+
+Histogram Scaled(const Histogram& input, double a)
+{
+    Histogram result = ScaleHistogram(input, a);
+    TrimEmptyEnds(result);
+    return result;
+}
+
+Message OverflowMessage() { return Message::Error(TextCis(msg::Overflow)); }
+
+}  // namespace
+
 void MainModel::Rescale()
 {
-    ResultHistogram = ScaleHistogram(InputHistogram, MultipleA);
-    TrimEmptyEnds(ResultHistogram);
+    ResultHistogram = Scaled(InputHistogram, MultipleA);
     Query = QueryMode::None;
 }
 
@@ -37,7 +50,8 @@ std::optional<Message> MainModel::OpenHistogramFile(const std::string& path,
     MultipleText = "1.00";
     if (reopenMultipleText) {
         MultipleCheck check = CheckMultiple(*reopenMultipleText, Kind);
-        if (!check.message) {
+        // A stored multiple that would overflow the histogram's values is not taken: the file opens at 1.
+        if (!check.message && IsFiniteHistogram(Scaled(InputHistogram, check.multiple), Kind)) {
             MultipleA = check.multiple;
             MultipleText = *reopenMultipleText;
         }
@@ -50,6 +64,12 @@ std::optional<Message> MainModel::OpenHistogramFile(const std::string& path,
 std::optional<Message> MainModel::SetMultiple(const std::string& text)
 {
     MultipleCheck check = CheckMultiple(text, Kind);
+    // A multiple under which a value, width or probability is no longer a real number is refused: the
+    // histogram and the multiple stay as they were.
+    if (HasHistogram() && !IsFiniteHistogram(Scaled(InputHistogram, check.multiple), Kind)) {
+        Query = QueryMode::None;
+        return OverflowMessage();
+    }
     MultipleA = check.multiple;
     MultipleText = check.text;
     Query = QueryMode::None;
@@ -98,27 +118,39 @@ MainModel::RangeAnswer MainModel::SetRangeEnd(RangeEnd end, const std::string& t
     RangeChange change = ChangeRangeEnd(ResultHistogram, Kind, end, text);
     answer.message = change.message;
     if (!change.changed) return answer;
-    ResultHistogram = change.result;
     // The input stays the histogram at multiple 1, so that a later multiple applies to the moved histogram.
-    InputHistogram = ScaleHistogram(ResultHistogram, 1 / MultipleA);
+    Histogram input = ScaleHistogram(change.result, 1 / MultipleA);
+    if (!IsFiniteHistogram(change.result, Kind) || !IsFiniteHistogram(input, Kind)) {
+        answer.message = OverflowMessage();
+        return answer;
+    }
+    ResultHistogram = change.result;
+    InputHistogram = input;
     answer.changed = true;
     return answer;
 }
 
-void MainModel::TakeAbsoluteValue()
+std::optional<Message> MainModel::TakeAbsoluteValue()
 {
-    if (!AbsoluteValueEnabled()) return;
-    ResultHistogram = AbsoluteValueHistogram(ResultHistogram, Kind);
+    if (!AbsoluteValueEnabled()) return std::nullopt;
+    Histogram absolute = AbsoluteValueHistogram(ResultHistogram, Kind);
+    if (!IsFiniteHistogram(absolute, Kind)) {
+        Query = QueryMode::None;
+        return OverflowMessage();
+    }
+    ResultHistogram = absolute;
     InputHistogram = ResultHistogram;
     MultipleA = 1;
     MultipleText = "1.00";
     Query = QueryMode::None;
     TitleNote = "Histogram  " + Name.substr(0, Name.find('.')) + TextCis(msg::AbsoluteValueNote);
+    return std::nullopt;
 }
 
-void MainModel::PublishResult(const Histogram& result, HistogramKind kind, const std::string& name,
-                              const std::string& titleNote)
+std::optional<Message> MainModel::PublishResult(const Histogram& result, HistogramKind kind, const std::string& name,
+                                                const std::string& titleNote)
 {
+    if (!IsFiniteHistogram(result, kind)) return OverflowMessage();
     ResultHistogram = result;
     InputHistogram = result;
     Kind = kind;
@@ -130,6 +162,7 @@ void MainModel::PublishResult(const Histogram& result, HistogramKind kind, const
     TitleNote = titleNote;
     InputBinsText = std::to_string(result.Bins);
     InputTotalText = TotalText(result.Total);
+    return std::nullopt;
 }
 
 void MainModel::Reset() { *this = MainModel(); }
@@ -160,7 +193,7 @@ std::optional<Message> MainModel::SaveResults(const std::string& path, const std
 std::array<std::string, 5> MainModel::ResultGridTexts() const
 {
     if (!HasHistogram()) return {};
-    return ShowCharacteristics(ResultHistogram);
+    return ShowCharacteristics(ResultHistogram, Kind);
 }
 
 std::array<std::string, 3> MainModel::InputPanelTexts() const

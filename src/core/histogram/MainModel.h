@@ -46,7 +46,8 @@ public:
     std::optional<Message> OpenHistogramFile(const std::string& path,
                                              const std::optional<std::string>& reopenMultipleText = std::nullopt);
 
-    // A new entry of the multiple A; returns the message to show first (the state is valid either way).
+    // A new entry of the multiple A; returns the message to show first (the state is valid either way). A
+    // multiple that overflows the histogram's values gives message 141 and leaves the multiple as it was.
     std::optional<Message> SetMultiple(const std::string& text);
 
     // The value query P(X <= x) and the quantile query for the texts of the query fields. An empty text ends
@@ -74,12 +75,14 @@ public:
     // The absolute-value command is offered while the shown histogram reaches below zero.
     bool AbsoluteValueEnabled() const { return HasHistogram() && ResultHistogram.Min < 0; }
     // Replaces the shown histogram by the histogram of its absolute value; the multiple becomes 1, since the
-    // new histogram already holds it.
-    void TakeAbsoluteValue();
+    // new histogram already holds it. A result with a value that is no real number (an overflow) is refused with
+    // message 141 and the histogram stays as it was.
+    std::optional<Message> TakeAbsoluteValue();
 
-    // Hands over a histogram computed by a tool window: it becomes both records, at multiple 1.
-    void PublishResult(const Histogram& result, HistogramKind kind, const std::string& name,
-                       const std::string& titleNote = std::string());
+    // Hands over a histogram computed by a tool window: it becomes both records, at multiple 1. A histogram with
+    // a number that is not finite is refused with message 141 and nothing changes.
+    std::optional<Message> PublishResult(const Histogram& result, HistogramKind kind, const std::string& name,
+                                         const std::string& titleNote = std::string());
     // Back to the start state (no histogram).
     void Reset();
 

@@ -2,6 +2,7 @@
 
 #include "common/NumberText.h"
 #include "histogram/Characteristics.h"
+#include "histogram/HistogramNumbers.h"
 #include "localization/CharacteristicLabels.h"
 #include "localization/MessageNumbers.h"
 #include "localization/TextCis.h"
@@ -14,15 +15,18 @@ const char* const eol = "\r\n";
 // A number cell of the table: the display text, right-aligned in the 12 characters of its column.
 std::string Cell(double x) { return PadLeft(StrNaCarku(x), 12); }
 
-std::string IntervalRow(int i, double x, double p, double T, double F)
+// A value or edge cell: the digits that tell the histogram's values apart, 0 for an edge at zero.
+std::string ValueCell(const ShownNumbers& shown, double x) { return PadLeft(shown.Text(x), 12); }
+
+std::string IntervalRow(const ShownNumbers& shown, int i, double x, double p, double T, double F)
 {
-    return "|" + TCetnost(5, i) + " | " + Cell(x) + " | " + Cell(p) + " | " + TCetnost(12, p * T) + " | " + Cell(F) +
-           " |";
+    return "|" + TCetnost(5, i) + " | " + ValueCell(shown, x) + " | " + Cell(p) + " | " + TCetnost(12, p * T) + " | " +
+           Cell(F) + " |";
 }
 
-std::string EdgeRow(double v, double G)
+std::string EdgeRow(const ShownNumbers& shown, double v, double G)
 {
-    return "|      | " + Cell(v) + " |              |              | " + Cell(G) + " |";
+    return "|      | " + ValueCell(shown, v) + " |              |              | " + Cell(G) + " |";
 }
 
 }  // namespace
@@ -57,20 +61,21 @@ std::string ResultsReportText(const ReportHeading& heading, const Histogram& h, 
                                               : "|  INT |       X      |  Probab.P(x) |  Frequency   | Distr. F(x)  |");
     line("|" + rule + "|");
 
+    const ShownNumbers shown = ShownNumbersOf(h, kind);
     double F = 0;
     if (kind == HistogramKind::Discrete) {
-        line(EdgeRow(h.Min - w / 2, 0));
+        line(EdgeRow(shown, h.Min - w / 2, 0));
         for (int i = 1; i <= n; ++i) {
             const double p = h.Prob[i - 1];
             F += p;
-            line(IntervalRow(i, h.ValueAt(i - 1), p, T, F - p / 2));
-            line(EdgeRow(h.Min + (i - 0.5) * w, F));
+            line(IntervalRow(shown, i, h.ValueAt(i - 1), p, T, F - p / 2));
+            line(EdgeRow(shown, h.Min + (i - 0.5) * w, F));
         }
     } else {
         for (int i = 1; i <= n; ++i) {
             const double p = h.Prob[i - 1];
             F += p;
-            line(IntervalRow(i, h.ValueAt(i - 1), p, T, F));
+            line(IntervalRow(shown, i, h.ValueAt(i - 1), p, T, F));
         }
     }
 

@@ -200,6 +200,7 @@ const std::map<int, std::string_view>& CzechTexts()
         {507, "Pro uvedené parametry nelze par.rozdělení použít !"},
         {508, "Dělení nulou ! (Konstanta C=0)"},
         {509, "Není splněna podmínka "},
+        {600, "Klíčové slovo %s je v hlavičce souboru zadáno vícekrát !"},
     };
     return table;
 }
@@ -404,6 +405,7 @@ const std::map<int, std::string_view>& EnglishTexts()
                     {507, "The parameter distribution cannot be used for the specified parameters !"},
                     {508, "D i v i s i o n  by zero ! (Constant C=0)"},
                     {509, "Condition not met "},
+                    {600, "The key word %s is given more than once in the file header!"},
                 };
     return table;
 }

@@ -1,5 +1,6 @@
 #include "rawdata/RawDataFields.h"
 
+#include <cmath>
 #include <string>
 
 #include "histogram/Histogram.h"
@@ -25,6 +26,7 @@ std::optional<Message> CheckRawMin(std::string_view text, double max, double& mi
     const std::optional<double> value = ParseFieldNumber(text);
     if (!value) return Message::Error(TextCis(msg::InvalidNumber) + " MinX " + std::string(text));
     if (!(*value < max)) return Message::Error("MinX >= MaxX !");
+    if (!std::isfinite(max - *value)) return Message::Error(TextCis(msg::Overflow));  // no interval width
     min = *value;
     return std::nullopt;
 }
@@ -34,6 +36,7 @@ std::optional<Message> CheckRawMax(std::string_view text, double min, double& ma
     const std::optional<double> value = ParseFieldNumber(text);
     if (!value) return Message::Error(TextCis(msg::InvalidNumber) + " MaxX " + std::string(text));
     if (!(*value > min)) return EmptyRangeMessage();
+    if (!std::isfinite(*value - min)) return Message::Error(TextCis(msg::Overflow));  // no interval width
     max = *value;
     return std::nullopt;
 }

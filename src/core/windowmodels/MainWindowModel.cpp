@@ -5,6 +5,7 @@
 #include "common/NumberText.h"
 #include "common/Paths.h"
 #include "histogram/HistogramFile.h"
+#include "histogram/HistogramNumbers.h"
 #include "localization/MainWindowTexts.h"
 
 namespace morvik {
@@ -37,10 +38,12 @@ ChartModel MainWindowModel::Chart() const
 
     const Histogram& h = Current.ResultHistogram;
     const ChartMarks marks{MarkStyleOfItem(Options.CBMarksItemIndex), Options.SpinEdAngleValue, MarksShown};
+    // The labels have the digits that tell the bars apart (six at least, as StrBottomGraf shows them).
+    const ShownNumbers shown = ShownNumbersOf(h, Current.Kind);
     for (int i = 0; i < h.Bins; ++i) {
         std::string label;
         if (Options.index1) label = std::to_string(i);
-        else label = StrBottomGraf(h.Prob[i], i == h.Bins - 1 ? h.Max : h.ValueAt(i));
+        else label = shown.ShortText(i == h.Bins - 1 ? h.Max : h.ValueAt(i));
         chart.main.bars.push_back({h.Prob[i], colours.bars, label});
     }
     chart.main.marks = marks;

@@ -1,5 +1,6 @@
 #include "windowmodels/RawDataWindowModel.h"
 
+#include <cmath>
 #include <cstdio>
 #include <span>
 
@@ -74,9 +75,23 @@ RawDataStep RawDataWindowModel::Build()
         step.messages.push_back(EmptyRangeMessage());
         return step;
     }
+    // A range too wide for real numbers (values near 1e308 of both signs) has no interval width: a message and
+    // no histogram, rather than edges and probabilities that are no numbers.
+    if (!std::isfinite(max_ - min_)) {
+        step.messages.push_back(Message::Error(TextCis(msg::Overflow)));
+        return step;
+    }
     const HistogramKind kind = pure_ ? HistogramKind::PureDiscrete : HistogramKind::Discrete;
     histogram_ = BuildRawHistogram(*data_, n, min_, max_, kind);
     editPending_ = false;
+    const RawHistogram& built = *histogram_;
+    bool finite = std::isfinite(built.min) && std::isfinite(built.max) && std::isfinite(built.h) &&
+                  std::isfinite(built.x1) && std::isfinite(built.x2);
+    for (int i = 0; i < built.n && finite; ++i) finite = std::isfinite(built.frequency[static_cast<size_t>(i)]);
+    if (!finite) {
+        histogram_.reset();
+        step.messages.push_back(Message::Error(TextCis(msg::Overflow)));
+    }
     return step;
 }
 

@@ -217,7 +217,10 @@ void MainWindow::ChangeRangeEnd(RangeEnd end)
 void MainWindow::AbsoluteValueClick()
 {
     if (!model_.AbsoluteValueEnabled()) return;
-    model_.TakeAbsoluteValue();
+    if (auto refusal = model_.TakeAbsoluteValue()) {
+        ShowMessage(*refusal);  // the histogram stays as it was
+        return;
+    }
     window_.ClearOverlay();
     ClearQueryResults();
     ShowInputPanel();
@@ -229,8 +232,11 @@ void MainWindow::AbsoluteValueClick()
 
 void MainWindow::PublishResult(const PublishedResult& result)
 {
-    model_.PublishResult(result.histogram, result.kind, result.name, result.titleNote);
-    AfterHistogramChange();
+    if (auto refusal = model_.PublishResult(result.histogram, result.kind, result.name, result.titleNote)) {
+        ShowMessage(*refusal);  // the histogram shown before stays
+    } else {
+        AfterHistogramChange();
+    }
     Act(names::VypisVstHist)->setEnabled(false);  // no file holds the new histogram yet
     setEnabled(true);
     toolChoice_->setCurrentIndex(0);

@@ -4,24 +4,31 @@
 #include <gtest/gtest.h>
 
 #include "histogram/AbsoluteValue.h"
+#include "histogram/HistogramNumbers.h"
 #include "histogram/MainModel.h"
+#include "localization/TextCis.h"
 #include "support/TestFiles.h"
 
 namespace morvik {
 namespace {
 
 // A multiple of 1E308 makes the values of a histogram over -2..2 overflow; taking the absolute value of it then
-// converted NaN steps to a bin count (undefined behaviour). Such a histogram has no folding and stays as it is.
+// converted NaN steps to a bin count (undefined behaviour). Such a multiple is now refused with the overflow
+// message and the histogram stays finite; the folding itself still leaves values that are no numbers alone.
 TEST(FuzzFindings, TheAbsoluteValueOfOverflowedValuesLeavesThemAsTheyAre)
 {
+    SetLanguage(Language::English);
     MainModel model;
-    model.PublishResult(test::MakeHistogram(-2, 1, {0.1, 0.2, 0.4, 0.2, 0.1}, 10), HistogramKind::Discrete, "fuzz");
-    EXPECT_FALSE(model.SetMultiple("1E308"));
-    ASSERT_FALSE(std::isfinite(model.ResultHistogram.Min));
+    ASSERT_FALSE(model.PublishResult(test::MakeHistogram(-2, 1, {0.1, 0.2, 0.4, 0.2, 0.1}, 10), HistogramKind::Discrete,
+                                     "fuzz"));
     const Histogram before = model.ResultHistogram;
-    model.TakeAbsoluteValue();
-    EXPECT_EQ(model.ResultHistogram.Bins, before.Bins);
-    for (int i = 0; i < before.Bins; ++i) EXPECT_EQ(model.ResultHistogram.Prob[i], before.Prob[i]) << i;
+    const std::optional<Message> refusal = model.SetMultiple("1E308");
+    ASSERT_TRUE(refusal.has_value());
+    EXPECT_EQ(refusal->text, TextCis(141));
+    EXPECT_EQ(model.MultipleText, "1.00");
+    EXPECT_TRUE(model.ResultHistogram == before);
+    EXPECT_FALSE(model.TakeAbsoluteValue());
+    EXPECT_TRUE(IsFiniteHistogram(model.ResultHistogram, model.Kind));
 
     for (HistogramKind kind : {HistogramKind::Discrete, HistogramKind::PureDiscrete}) {
         Histogram h = test::MakeHistogram(-1, 1, {0.5, 0.5});

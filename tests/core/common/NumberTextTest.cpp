@@ -1,7 +1,10 @@
+#include <bit>
 #include <cmath>
+#include <random>
 
 #include <gtest/gtest.h>
 
+#include "common/NumberDigits.h"
 #include "common/NumberText.h"
 #include "statlib/NumberParse.h"
 
@@ -71,4 +74,79 @@ TEST(NumberParse, AcceptsOnlyPlainDecimalNumbers)
     EXPECT_FALSE(ParseInt32("1.0").has_value());
     EXPECT_EQ(ParseInt64("-9223372036854775808"), INT64_MIN);
     EXPECT_FALSE(ParseInt64("9223372036854775808").has_value());
+}
+
+// The histogram file's numbers: the shortest text that reads back to the same double, with a decimal point.
+TEST(NumberText, FileNumbersAreShortestTextsWithAPointThatReadBackExactly)
+{
+    const std::pair<double, const char*> cases[] = {
+        {0, "0.0"},
+        {-0.0, "0.0"},
+        {235000000, "235000000.0"},
+        {235000900, "235000900.0"},
+        {10000.25, "10000.25"},
+        {1000003, "1000003.0"},
+        {-2.5, "-2.5"},
+        {0.1, "0.1"},
+        {0.00001, "0.00001"},
+        {1.5e-7, "1.5E-07"},
+        {1.0 / 3, "0.3333333333333333"},
+        {1e16, "10000000000000000.0"},
+        {1e17, "1.0E+17"},
+        {-1e300, "-1.0E+300"},
+        {123456789012345678.0, "1.2345678901234568E+17"},
+        {5e-324, "5.0E-324"},
+    };
+    for (auto [x, text] : cases) EXPECT_EQ(FileNumberText(x), text) << ShortestText(x);
+
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 100000; ++i) {
+        const double x = std::bit_cast<double>(random());
+        if (!std::isfinite(x)) continue;
+        const std::string text = FileNumberText(x);
+        ASSERT_NE(text.find('.'), std::string::npos) << text;
+        ASSERT_EQ(ParseDouble(text), x) << text;
+        ASSERT_LE(text.size(), ShortestText(x).size() + 6) << text;  // a point, ".0", "E+" and a sign digit at most
+    }
+}
+
+// Values a step apart get the digits that tell them apart: six at least, more where six show neighbours alike.
+TEST(NumberText, DigitsTellNeighbouringValuesApart)
+{
+    EXPECT_EQ(DigitsToTellApart(0, 0.5, 9), 6);
+    EXPECT_EQ(DigitsToTellApart(1000000, 1, 4), 7);
+    EXPECT_EQ(DigitsToTellApart(1000000, 0.5, 7), 8);
+    EXPECT_EQ(DigitsToTellApart(235000000, 50, 19), 8);
+    EXPECT_EQ(DigitsToTellApart(1, 1e-30, 3), 17);  // no double text shows more
+    EXPECT_EQ(DigitsToTellApart(5, 0, 3), 6);
+
+    // Whatever the digits found, no two neighbours show alike.
+    std::mt19937_64 random(3);
+    std::uniform_real_distribution<double> mantissa(-10, 10), ratio(-12, 0);
+    std::uniform_int_distribution<int> exponent(-200, 200), count(2, 2049);
+    for (int run = 0; run < 2000; ++run) {
+        const double first = mantissa(random) * std::pow(10.0, exponent(random));
+        const double step = std::fabs(first) * std::pow(10.0, ratio(random)) + 1e-300;
+        const int n = count(random);
+        const int digits = DigitsToTellApart(first, step, n);
+        if (digits == 17) continue;
+        std::string previous = StrNaCarkuDigits(first, digits);
+        for (int i = 1; i < n; ++i) {
+            const std::string next = StrNaCarkuDigits(first + i * step, digits);
+            ASSERT_NE(next, previous) << first << " + " << i << " * " << step << " in " << digits << " digits";
+            previous = next;
+        }
+    }
+}
+
+TEST(NumberText, AnEdgeWithinRoundingOfTheWidthOfZeroIsZero)
+{
+    EXPECT_EQ(ShownValue(1.3877787807814457e-17, 0.175), 0);
+    EXPECT_EQ(ShownValue(-3e-12, 0.01), 0);
+    EXPECT_EQ(ShownValue(1e-6, 0.1), 1e-6);
+    EXPECT_EQ(ShownValue(-0.05, 0.1), -0.05);
+    EXPECT_EQ(StrNaCarkuDigits(1000000.5, 8), "1000000.5");
+    EXPECT_EQ(StrNaCarkuDigits(1e6, 8), "1000000.0");
+    EXPECT_EQ(StrNaCarkuDigits(2.5e-8, 7), "2.500000E-08");
+    EXPECT_EQ(StrNaCarku1Digits(1000000.5, 8), "1000000.5");
 }

@@ -6,10 +6,12 @@
 #include "common/NumberText.h"
 #include "editor/HistogramEditorModel.h"
 #include "histogram/HistogramFile.h"
+#include "histogram/HistogramNumbers.h"
 #include "localization/TextCis.h"
-#include "support/TempFolder.h"
+#include "support/TestFiles.h"
 
 using namespace morvik;
+using morvik::test::DisText;
 using morvik::test::TempFolder;
 
 namespace {
@@ -114,7 +116,7 @@ TEST(HistogramEditorModel, DiscreteFileAsWrittenAndHandedOver)
     ASSERT_FALSE(saved.message.has_value());
     EXPECT_EQ(TempFolder::Read(path),
               "[Description]\r\nIdentification=myloads.dis\r\nType=Discrete\r\nForm=Frequency\r\n\r\n"
-              "[Parameters]\r\nMin=0\r\nMax=10\r\nBins=5\r\nTotal=10\r\n\r\n[Bins]\r\n1\r\n2\r\n0\r\n4\r\n3\r\n");
+              "[Parameters]\r\nMin=0.0\r\nMax=10.0\r\nBins=5\r\nTotal=10\r\n\r\n[Bins]\r\n1\r\n2\r\n0\r\n4\r\n3\r\n");
 
     ASSERT_TRUE(saved.handOver.has_value());
     const EditorHandOver& out = *saved.handOver;
@@ -154,7 +156,7 @@ TEST(HistogramEditorModel, PureDiscreteValuesFollowMinOneApart)
     EXPECT_TRUE(saved.handOver->absEnabled);
     const std::string text = TempFolder::Read(folder / "dice.dis");
     EXPECT_NE(text.find("Type=Pure Discrete\r\n"), std::string::npos);
-    EXPECT_NE(text.find("\r\nMax=" + StrNaCarku(0) + "\r\nBins=4\r\nTotal=20\r\n"), std::string::npos);
+    EXPECT_NE(text.find("\r\nMin=-3.0\r\nMax=0.0\r\nBins=4\r\nTotal=20\r\n"), std::string::npos);
     const HistogramRead read = ReadHistogramFile(folder / "dice.dis", HistogramKind::Discrete);
     ASSERT_TRUE(read.ok());
     EXPECT_EQ(read.histogram.Min, -3);
@@ -217,8 +219,8 @@ TEST(HistogramEditorModel, CorrectionStartsFromTheShownHistogram)
     model.StartCorrection(h, HistogramKind::Discrete, "wind");
     EXPECT_EQ(model.Name(), "wind");
     EXPECT_EQ(model.Kind(), HistogramKind::Discrete);
-    EXPECT_EQ(model.MinText(), StrNaCarku(0));
-    EXPECT_EQ(model.MaxText(), StrNaCarku(6));
+    EXPECT_EQ(model.MinText(), "0.0");
+    EXPECT_EQ(model.MaxText(), "6.0");
     EXPECT_EQ(model.Lines(), (std::vector<std::string>{"0", "2", "2"}));
     EXPECT_EQ(model.CountText(), "3");
     EXPECT_EQ(model.TotalText(), "4");
@@ -228,6 +230,32 @@ TEST(HistogramEditorModel, CorrectionStartsFromTheShownHistogram)
     h.Max = 5;
     model.StartCorrection(h, HistogramKind::PureDiscrete, "dice");
     EXPECT_FALSE(model.MaxVisible());
-    EXPECT_EQ(model.MinText(), StrNaCarku(3));
-    EXPECT_EQ(model.MaxText(), StrNaCarku(5));
+    EXPECT_EQ(model.MinText(), "3.0");
+    EXPECT_EQ(model.MaxText(), "5.0");
+}
+
+// A correction saved unchanged keeps the histogram to the last bit (six digits once turned 235000000..235000900
+// into 2.35000E+08..2.35001E+08); a decimal comma typed in a field is written as the point the reader wants.
+TEST(HistogramEditorModel, CorrectionSavedUnchangedKeepsEveryDigit)
+{
+    TempFolder folder;
+    const HistogramRead read =
+        ParseHistogramText(DisText("Discrete", "235000000", "235000900", 9, 9, {1, 1, 1, 1, 1, 1, 1, 1, 1}),
+                           ReaderMode::Main, HistogramKind::Discrete);
+    ASSERT_TRUE(read.ok());
+    HistogramEditorModel model;
+    model.StartCorrection(read.histogram, read.kind, "strength");
+    EXPECT_EQ(model.MinText(), "235000000.0");
+    EXPECT_EQ(model.MaxText(), "235000900.0");
+    const EditorSave saved = model.Save(folder / "strength.dis");
+    ASSERT_TRUE(saved.handOver.has_value());
+    EXPECT_TRUE(SameHistogram(saved.handOver->histogram, read.histogram));
+    const HistogramRead back = ReadHistogramFile(folder / "strength.dis", HistogramKind::PureDiscrete);
+    ASSERT_TRUE(back.ok()) << back.message->text;
+    EXPECT_TRUE(SameHistogram(back.histogram, read.histogram));
+
+    const HistogramEditorModel comma = Typed(HistogramKind::Discrete, "0,5", "2,5", {"1", "1"}, "comma");
+    ASSERT_FALSE(comma.Save(folder / "comma.dis").message.has_value());
+    EXPECT_NE(TempFolder::Read(folder / "comma.dis").find("\r\nMin=0.5\r\nMax=2.5\r\n"), std::string::npos);
+    EXPECT_TRUE(ReadHistogramFile(folder / "comma.dis", HistogramKind::Discrete).ok());
 }

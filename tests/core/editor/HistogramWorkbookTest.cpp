@@ -140,3 +140,20 @@ TEST(HistogramWorkbook, FileNameAndTheWarningWhenNothingOpensIt)
     }
     SetLanguage(Language::English);
 }
+
+// A histogram from 0 has its lower edge recomputed from the midpoints a hair off zero (1.39E-17 for 0..0.7 in four
+// intervals); the workbook writes it as 0, in the characteristics and in the table.
+TEST(HistogramWorkbook, AnEdgeAtZeroIsWrittenAsZero)
+{
+    SetLanguage(Language::English);
+    TempFolder folder;
+    const double width = 0.7 / 4;
+    Histogram h = MakeHistogram(width / 2, width, {0.1, 0.2, 0.3, 0.4}, 10);
+    h.Max = 0.7 - width / 2;  // as the reader computes it from the file's edges 0 and 0.7
+    ASSERT_NE(h.Min - (h.Max - h.Min) / 3 / 2, 0);
+    const std::string path = folder / "zero.xlsx";
+    ASSERT_FALSE(WriteHistogramWorkbook(path, h, HistogramKind::Discrete, "zero"));
+    auto cells = ReadCells(path);
+    EXPECT_EQ(cells["B3"].number, 0);
+    EXPECT_EQ(cells["B17"].number, 0);
+}

@@ -1,8 +1,14 @@
+#include <cmath>
+#include <filesystem>
+#include <random>
+
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "common/NumberText.h"
 #include "histogram/HistogramFile.h"
+#include "histogram/HistogramNumbers.h"
 #include "localization/TextCis.h"
 #include "support/TestFiles.h"
 
@@ -66,6 +72,10 @@ TEST(HistogramFile, RefusesBrokenFilesWithTheirMessages)
         text.replace(text.find(from), from.size(), to);
         return text;
     };
+    std::string tenMoreMins;
+    for (int i = 0; i < 10; ++i) tenMoreMins += "Min=1\r\n";
+    std::string tooWide = replace("Min=0", "Min=-1e308");
+    tooWide.replace(tooWide.find("Max=10"), 6, "Max=1e308");
     const std::pair<std::string, std::string> cases[] = {
         {replace("Min=0", "Min=abc"), TextCis(35) + "abc"},
         {replace("Max=10", "Max=1,5"), TextCis(36) + "1,5"},
@@ -76,7 +86,19 @@ TEST(HistogramFile, RefusesBrokenFilesWithTheirMessages)
         {replace("[Bins]\r\n1\r\n2\r\n3\r\n", "[Bins]\r\n"), TextCis(13)},
         {replace("[Bins]", "[Bin]"), TextCis(13)},
         {replace("Total=6\r\n", ""), TextCis(14)},
-        {replace("Min=0\r\n", "Min=0\r\nMin=0\r\n"), TextCis(14)},
+        {replace("Min=0\r\n", "Min=0\r\nMin=0\r\n"), FormatText(600, "Min")},
+        // Eleven Min lines once made up for a missing Max in the keyword count.
+        {replace("Max=10\r\n", tenMoreMins), FormatText(600, "Min")},
+        {replace("Max=10\r\n", "Max=10\r\nMax=10\r\n"), FormatText(600, "Max")},
+        {replace("Bins=3\r\n", "Bins=3\r\nBins=3\r\n"), FormatText(600, "Bins")},
+        {replace("Total=6\r\n", "Total=6\r\nTotal=6\r\n"), FormatText(600, "Total")},
+        {replace("Type=Discrete\r\n", "Type=Discrete\r\nType=Pure Discrete\r\n"), FormatText(600, "Type")},
+        {replace("Max=10\r\n", ""), TextCis(14)},
+        {replace("Min=0\r\n", ""), TextCis(14)},
+        {replace("Bins=3\r\n", ""), TextCis(14)},
+        // A range too wide for doubles: Max - Min overflows.
+        {tooWide, TextCis(141)},
+        {replace("Min=0", "Min=1E400"), TextCis(35) + "1E400"},
         {replace("\r\n2\r\n", "\r\n2.0\r\n"), FormatText(15, "2") + "2.0"},
         {replace("\r\n2\r\n", "\r\n-2\r\n"), FormatText(16, "2")},
         {replace("Total=6", "Total=7"), FormatText(17, "6") + "7"},
@@ -133,7 +155,117 @@ TEST(HistogramFile, WriterRoundTripsWhatTheReaderRead)
     HistogramRead read = Parse(original);
     ASSERT_TRUE(read.ok());
     EXPECT_EQ(HistogramFileText("round.dis", read.histogram, read.kind),
-              DisText("Discrete", "-2.50000", "7.50000", 4, 20, {2, 0, 15, 3}, "round.dis"));
+              DisText("Discrete", "-2.5", "7.5", 4, 20, {2, 0, 15, 3}, "round.dis"));
+}
+
+// Saved and read again, a histogram keeps Min, Max, Width, Range and every probability to the last bit, and its
+// file keeps the numbers it was read from (six digits once moved 235000000..235000900 to a width of 111.1,
+// merged 1000000..1000003 into one value and shifted 10000.25..10001.25 by half an interval at every save).
+TEST(HistogramFile, SavedHistogramReadsBackBitForBit)
+{
+    struct Case {
+        const char* type;
+        const char* min;
+        const char* max;
+        std::vector<long long> frequencies;
+        const char* writtenMin;
+        const char* writtenMax;
+    };
+    const Case cases[] = {
+        {"Discrete", "2.35000E+08", "235000900", {1, 2, 3, 4, 5, 4, 3, 2, 1}, "235000000.0", "235000900.0"},
+        {"Pure Discrete", "1000000", "1000003", {1, 3, 3, 1}, "1000000.0", "1000003.0"},
+        {"Discrete", "1000000", "1000003", {1, 3, 3}, "1000000.0", "1000003.0"},
+        {"Discrete", "10000.25", "10001.25", {5, 7, 3, 1}, "10000.25", "10001.25"},
+        {"Discrete", "0", "0.7", {1, 1, 1, 1}, "0.0", "0.7"},
+        {"Discrete", "-0.1", "0.2", {3, 1, 0, 2, 9, 1, 1}, "-0.1", "0.2"},
+        {"Pure Discrete", "-1.5E-300", "4.5E-300", {1, 1, 1, 1, 1}, "-1.5E-300", "4.5E-300"},
+        // Intervals of 5E+307: the upper edge may be written as a neighbouring double that gives the same
+        // histogram (Max + Width / 2 rounds at the width's ulp, 4E+291).
+        {"Discrete", "-1.5E+308", "1.0E+307", {1, 1, 1}, "-1.5E+308", nullptr},
+    };
+    for (const Case& c : cases) {
+        long long total = 0;
+        for (long long f : c.frequencies) total += f;
+        const int bins = static_cast<int>(c.frequencies.size());
+        const HistogramRead read = Parse(DisText(c.type, c.min, c.max, bins, total, c.frequencies, "h.dis"));
+        ASSERT_TRUE(read.ok()) << c.min << ": " << read.message->text;
+        const std::string written = HistogramFileText("h.dis", read.histogram, read.kind);
+        const std::string edges = std::string("Min=") + c.writtenMin + "\r\n" +
+                                  (c.writtenMax ? std::string("Max=") + c.writtenMax + "\r\n" : std::string("Max="));
+        EXPECT_NE(written.find(edges), std::string::npos) << written;
+        const HistogramRead back = Parse(written);
+        ASSERT_TRUE(back.ok()) << written << back.message->text;
+        EXPECT_EQ(back.kind, read.kind);
+        EXPECT_TRUE(SameHistogram(back.histogram, read.histogram)) << c.min << ".." << c.max;
+        EXPECT_EQ(HistogramFileText("h.dis", back.histogram, back.kind), written);
+    }
+}
+
+// Random files: edges of any size and interval counts up to the largest; each reads back as it was read.
+TEST(HistogramFile, RandomHistogramsReadBackBitForBit)
+{
+    std::mt19937_64 random(22);
+    std::uniform_int_distribution<int> exponent(-300, 300), bins(1, MaxBins), frequency(0, 1000);
+    std::uniform_real_distribution<double> mantissa(-10, 10), spread(1e-12, 1e3);
+    for (int run = 0; run < 300; ++run) {
+        const bool pure = run % 2 == 1;
+        const int n = pure && run % 10 == 1 ? 1 : bins(random) / (run % 3 == 0 ? 1 : 64) + 1;
+        const double scale = std::pow(10.0, exponent(random));
+        const double min = mantissa(random) * scale;
+        const double max = n == 1 && pure ? min : min + std::fabs(spread(random) * scale) * (pure ? n - 1 : n);
+        if (!std::isfinite(max) || !(max > min || (n == 1 && pure))) continue;
+        std::vector<long long> frequencies(static_cast<size_t>(n));
+        long long total = 0;
+        for (long long& f : frequencies) total += f = frequency(random);
+        if (total == 0) total += frequencies[0] = 1;
+        const HistogramRead read = Parse(DisText(pure ? "Pure Discrete" : "Discrete", ShortestText(min),
+                                                 ShortestText(max), n, total, frequencies, "r.dis"));
+        if (!read.ok()) continue;  // Min above Max once rounded: refused with its message
+        const HistogramRead back = Parse(HistogramFileText("r.dis", read.histogram, read.kind));
+        ASSERT_TRUE(back.ok()) << back.message->text;
+        EXPECT_TRUE(SameHistogram(back.histogram, read.histogram))
+            << ShortestText(min) << ".." << ShortestText(max) << " n " << n;
+    }
+}
+
+// No number that is not finite goes into a file: the writer refuses it with the overflow message and leaves no
+// file, and the text of such a histogram ends (it once divided a NaN sum by 10 for ever).
+TEST(HistogramFile, WriterRefusesHistogramsThatAreNotFinite)
+{
+    SetLanguage(Language::English);
+    TempFolder folder;
+    Histogram good;
+    good.Bins = 2;
+    good.Min = 1;
+    good.Max = 2;
+    good.Width = 1;
+    good.Range = 2;
+    good.Total = 1e18;
+    good.Prob[0] = good.Prob[1] = 0.5;
+    const double nan = std::nan(""), inf = HUGE_VAL;
+    std::vector<Histogram> bad;
+    for (double Histogram::*field : {&Histogram::Min, &Histogram::Max, &Histogram::Width, &Histogram::Range}) {
+        for (double value : {nan, inf, -inf}) {
+            bad.push_back(good);
+            bad.back().*field = value;
+        }
+    }
+    bad.push_back(good);
+    bad.back().Prob[1] = nan;
+    bad.push_back(good);
+    bad.back().Prob[0] = inf;
+    bad.push_back(good);  // finite midpoints whose outer edge overflows
+    bad.back().Max = 1.7e308;
+    bad.back().Width = 1e308;
+    for (const Histogram& h : bad) {
+        const std::string path = folder.path() + "/bad.dis";
+        const std::optional<Message> refusal = WriteHistogramFile(path, h, HistogramKind::Discrete);
+        ASSERT_TRUE(refusal.has_value());
+        EXPECT_EQ(refusal->text, TextCis(141));
+        EXPECT_FALSE(std::filesystem::exists(path));
+        EXPECT_FALSE(HistogramFileText("bad.dis", h, HistogramKind::Discrete).empty());
+    }
+    EXPECT_FALSE(WriteHistogramFile(folder.path() + "/good.dis", good, HistogramKind::Discrete).has_value());
 }
 
 TEST(HistogramFile, WriterRoundsHalvesToEvenAndShrinksHugeTotals)
@@ -154,6 +286,15 @@ TEST(HistogramFile, WriterRoundsHalvesToEvenAndShrinksHugeTotals)
     const std::string text = HistogramFileText("h.dis", h, HistogramKind::PureDiscrete);
     EXPECT_NE(text.find("Total=1000000000000000000\r\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\r\n250000000000000000\r\n"), std::string::npos);
+
+    // One observation split in halves (the absolute value of an interval across zero) rounds to 0 and 0 at
+    // Total 1; the file would read back as nothing. It is written at Total 10 instead.
+    h.Bins = 2;
+    h.Total = 1;
+    h.Prob = {0.5, 0.5};
+    const std::string halves = HistogramFileText("h.dis", h, HistogramKind::PureDiscrete);
+    EXPECT_NE(halves.find("Total=10\r\n\r\n[Bins]\r\n5\r\n5\r\n"), std::string::npos) << halves;
+    EXPECT_TRUE(Parse(halves).ok());
 }
 
 TEST(HistogramFile, FailedSaveLeavesTheExistingFileWhole)

@@ -83,10 +83,10 @@ TEST(ResultHistogram, CharacteristicsGridAndText)
 {
     SetLanguage(Language::English);
     Histogram h = MakeHistogram(0.5, 1, std::vector<double>(10, 0.1), 999999);
-    auto grid = ShowCharacteristics(h);
+    auto grid = ShowCharacteristics(h, HistogramKind::Discrete);
     EXPECT_EQ(grid, (std::array<std::string, 5>{" 10", "0.500000", "9.50000", "1.00000", " 999999"}));
     h.Total = 1000000;
-    EXPECT_EQ(ShowCharacteristics(h)[4], "1.00000E+06");
+    EXPECT_EQ(ShowCharacteristics(h, HistogramKind::Discrete)[4], "1.00000E+06");
 
     EXPECT_EQ(CharacteristicsText("Histogram : x", h.Prob, 2, 0, 1, HistogramKind::Discrete, 10), TextCis(215));
     const std::string text = CharacteristicsText("Histogram : x", h.Prob, 10, 0.5, 9.5, HistogramKind::Discrete, 10);

@@ -1,9 +1,16 @@
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <functional>
 
 #include <gtest/gtest.h>
 
 #include "common/NumberText.h"
+#include "histogram/HistogramFile.h"
+#include "histogram/HistogramNumbers.h"
+#include "localization/CharacteristicLabels.h"
 #include "localization/TextCis.h"
+#include "statlib/NumberParse.h"
 #include "support/TestFiles.h"
 #include "windowmodels/MainWindowModel.h"
 
@@ -175,4 +182,144 @@ TEST_F(MainWindowFixture, ReOpenTableOpensWithTheShownMultipleOrOffersToForget)
     EXPECT_FALSE(missing.refusal.has_value());
     EXPECT_EQ(missing.removeQuestion->text, ReOpenMissingFileQuestion(other).text);
     EXPECT_FALSE(model.OpenReOpenEntry(7).removeQuestion.has_value());  // no such entry: nothing at all
+}
+
+// "Save as" and opening the file again give the same histogram, bit for bit, and a second save the same file:
+// six-digit texts once read 235000000..235000900 back with a width of 111.1, 1000000..1000003 as one value and
+// 10000.25..10001.25 shifted by half an interval.
+TEST_F(MainWindowFixture, SavedHistogramsOpenAgainAsTheyWere)
+{
+    struct Case {
+        const char* type;
+        const char* min;
+        const char* max;
+        std::vector<long long> frequencies;
+    };
+    const Case cases[] = {
+        {"Discrete", "235000000", "235000900", {1, 2, 3, 4, 5, 4, 3, 2, 1}},
+        {"Pure Discrete", "1000000", "1000003", {1, 3, 3, 1}},
+        {"Discrete", "10000.25", "10001.25", {5, 7, 3, 1}},
+        {"Discrete", "0", "0.7", {1, 2, 3, 4}},
+    };
+    SettingsFile settings;
+    const std::string saved = folder.path() + "/Histograms/Loads/saved.dis";
+    for (const Case& c : cases) {
+        long long total = 0;
+        for (long long f : c.frequencies) total += f;
+        const std::string path =
+            folder.Write("Histograms/Loads/typed.dis",
+                         DisText(c.type, c.min, c.max, static_cast<int>(c.frequencies.size()), total, c.frequencies));
+        ASSERT_FALSE(model.OpenChosenHistogram(path, root).has_value()) << c.min;
+        const Histogram shown = model.Current.ResultHistogram;
+        ASSERT_FALSE(model.SaveHistogramAs(saved, settings).has_value());
+        const std::string firstFile = TempFolder::Read(saved);
+        ASSERT_FALSE(model.OpenChosenHistogram(saved, root).has_value()) << firstFile;
+        EXPECT_TRUE(SameHistogram(model.Current.ResultHistogram, shown)) << firstFile;
+        ASSERT_FALSE(model.SaveHistogramAs(saved, settings).has_value());
+        EXPECT_EQ(TempFolder::Read(saved), firstFile);
+    }
+}
+
+// Where six digits show neighbouring edges alike, the table, the axis labels and the grid show more.
+TEST_F(MainWindowFixture, ShownNumbersTellTheEdgesApart)
+{
+    const std::string path =
+        folder.Write("Histograms/Loads/million.dis", DisText("Discrete", "1000000", "1000003", 3, 3, {1, 1, 1}));
+    ASSERT_FALSE(model.OpenChosenHistogram(path, root).has_value());
+    const std::vector<IntervalTableRow> rows = model.IntervalRows();
+    ASSERT_EQ(rows.size(), 3u * 2 + 3);
+    std::vector<std::string> edges, all;
+    for (int row = 1; row <= 7; ++row) all.push_back(rows[static_cast<size_t>(row)][1]);
+    for (int row = 1; row <= 7; row += 2) edges.push_back(rows[static_cast<size_t>(row)][1]);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(ParseDouble(edges[static_cast<size_t>(i)]), 1000000.0 + i) << edges[i];
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(std::unique(all.begin(), all.end()), all.end()) << "edges and midpoints alike";
+
+    const ChartModel chart = model.Chart();
+    ASSERT_EQ(chart.main.bars.size(), 3u);
+    EXPECT_EQ(chart.main.bars[0].label, "1000000.5");
+    EXPECT_EQ(chart.main.bars[2].label, "1000002.5");
+    const std::array<std::string, 5> grid = model.Current.ResultGridTexts();
+    EXPECT_EQ(ParseDouble(grid[1]), 1000000.5);
+    EXPECT_EQ(ParseDouble(grid[2]), 1000002.5);
+
+    // Six digits stay where they tell everything apart.
+    ASSERT_FALSE(model.OpenChosenHistogram(loads, root).has_value());
+    EXPECT_EQ(model.IntervalRows()[1][1], StrNaCarku(0));
+    EXPECT_EQ(model.IntervalRows()[2][1], StrNaCarku(0.5));
+}
+
+// The lower edge of a histogram from 0, recomputed from its midpoints, lands a hair off zero (1.39E-17 here); the
+// characteristics and the report show it as 0.
+TEST_F(MainWindowFixture, AnEdgeAtZeroShowsAsZero)
+{
+    const std::string path =
+        folder.Write("Histograms/Loads/zero.dis", DisText("Discrete", "0", "0.7", 4, 10, {1, 2, 3, 4}));
+    ASSERT_FALSE(model.OpenChosenHistogram(path, root).has_value());
+    const Histogram& h = model.Current.ResultHistogram;
+    const double recomputed = h.Min - (h.Max - h.Min) / (h.Bins - 1) / 2;
+    ASSERT_NE(recomputed, 0);  // the case the display must catch
+    const std::string minLabel = CharacteristicLabels()[0];
+    EXPECT_NE(model.Current.CharacteristicsDialogText().find(minLabel + "\t\t0\r\n"), std::string::npos)
+        << model.Current.CharacteristicsDialogText();
+    const std::string report = model.Current.ResultsText("1.1.2026", "10:00:00", "1.0");
+    EXPECT_NE(report.find(minLabel + "\t0\r\n"), std::string::npos) << report;
+    EXPECT_EQ(model.IntervalRows()[1][1], StrNaCarku(0));
+}
+
+// The sequence A = 1E307, absolute value, A = 8, Min = -1, absolute value once gave values that were no numbers
+// ("undefined"), and a save of them looped for ever. Each step whose result would not be finite is now refused
+// with the overflow message and leaves the histogram as it was; what is shown is always finite and saves at once
+// to a file that reads back as the same histogram.
+TEST_F(MainWindowFixture, OverflowIsRefusedAndTheShownHistogramStaysSavable)
+{
+    SettingsFile settings;
+    const std::string saved = folder.path() + "/Histograms/Loads/after.dis";
+    struct Case {
+        std::string file;
+        std::vector<bool> refused;  // per step of the sequence
+    };
+    const Case cases[] = {
+        // Values -3..5: 1E307 times them fits, its absolute value too; eight times that does not.
+        {folder.Write("Histograms/Loads/settlement.dis",
+                      DisText("Discrete", "-3", "5", 8, 40, {0, 2, 6, 12, 10, 6, 4, 0})),
+         {false, false, true, false, false}},
+        // A yield strength of 200..300: 1E307 times it overflows at once; the absolute value is then not offered.
+        {folder.Write("Histograms/Loads/strength.dis", DisText("Discrete", "200", "300", 4, 4, {1, 1, 1, 1})),
+         {true, false, false, false, false}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_FALSE(model.OpenChosenHistogram(c.file, root).has_value());
+        const std::function<std::optional<Message>()> steps[] = {
+            [&] { return model.ChangeMultiple("1E307", "h.dis").message; },
+            [&] { return model.Current.TakeAbsoluteValue(); },
+            [&] { return model.ChangeMultiple("8", "h.dis").message; },
+            [&] { return model.Current.SetRangeEnd(RangeEnd::Min, "-1").message; },
+            [&] { return model.Current.TakeAbsoluteValue(); },
+        };
+        for (size_t i = 0; i < std::size(steps); ++i) {
+            const Histogram before = model.Current.ResultHistogram;
+            const std::string multipleBefore = model.Current.MultipleText;
+            const std::optional<Message> message = steps[i]();
+            if (c.refused[i]) {
+                ASSERT_TRUE(message.has_value()) << c.file << " step " << i;
+                EXPECT_EQ(message->text, TextCis(141));
+                EXPECT_TRUE(model.Current.ResultHistogram == before) << "step " << i;
+                EXPECT_EQ(model.Current.MultipleText, multipleBefore);
+            } else {
+                EXPECT_FALSE(message.has_value()) << c.file << " step " << i << ": " << message->text;
+            }
+            const Histogram& shown = model.Current.ResultHistogram;
+            ASSERT_TRUE(IsFiniteHistogram(shown, model.Current.Kind)) << c.file << " step " << i;
+            for (const IntervalTableRow& row : model.IntervalRows())
+                EXPECT_EQ(row[1].find("undefined"), std::string::npos);
+        }
+        const Histogram shown = model.Current.ResultHistogram;
+        ASSERT_FALSE(model.SaveHistogramAs(saved, settings).has_value());
+        const HistogramRead back = ReadHistogramFile(saved, HistogramKind::PureDiscrete);
+        ASSERT_TRUE(back.ok()) << back.message->text;
+        EXPECT_EQ(back.histogram.Bins, shown.Bins);
+        EXPECT_NEAR(back.histogram.Min, shown.Min, 1e-12 * std::fabs(shown.Max));
+        EXPECT_NEAR(back.histogram.Max, shown.Max, 1e-12 * std::fabs(shown.Max));
+    }
 }

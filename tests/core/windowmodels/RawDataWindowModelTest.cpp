@@ -134,6 +134,22 @@ TEST(RawDataWindowModel, TheRangeKeepsTheDataDigits)
     EXPECT_EQ(model.Histogram()->frequency[0], 1.0 / 3);
 }
 
+// Data near both ends of the doubles: the range between them overflows. The window says so, and builds no
+// histogram of "-NAN" and "INF"; a typed end that would overflow the range is refused the same way.
+TEST(RawDataWindowModel, ARangeTooWideForDoublesIsRefused)
+{
+    SetLanguage(Language::English);
+    RawDataWindowModel model;
+    EXPECT_EQ(Texts(model.LoadData(DataOf({-1e308, 0, 1e308}), "wide.txt")), Strings{TextCis(141)});
+    EXPECT_FALSE(model.Histogram());
+
+    EXPECT_TRUE(model.LoadData(DataOf({-1e308, 0, 1}), "d.txt").messages.empty());
+    ASSERT_TRUE(model.Histogram());
+    model.EditText(RawDataField::Max, "1e308");
+    EXPECT_EQ(Texts(model.LeaveField(RawDataField::Max)), Strings{TextCis(141)});
+    EXPECT_EQ(model.Text(RawDataField::Max), StrNaCarku(1));
+}
+
 TEST(RawDataWindowModel, FitShowsTheBestFit)
 {
     std::vector<double> values;

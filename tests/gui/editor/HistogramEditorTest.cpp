@@ -107,8 +107,9 @@ private slots:
         QVERIFY(f.editor.isVisible());
         QVERIFY(!f.window->isEnabled());
         QCOMPARE(f.Child<QLineEdit>("Edit4")->text(), QString("uniform"));
-        QCOMPARE(f.Child<QLineEdit>("Edit1")->text(), QString::fromStdString(StrNaCarku(0)));
-        QCOMPARE(f.Child<QLineEdit>("Edit2")->text(), QString::fromStdString(StrNaCarku(10)));
+        // The edges as the histogram file holds them, every digit kept.
+        QCOMPARE(f.Child<QLineEdit>("Edit1")->text(), QString("0.0"));
+        QCOMPARE(f.Child<QLineEdit>("Edit2")->text(), QString("10.0"));
         QCOMPARE(f.Child<QComboBox>("ComboBox1")->currentIndex(), 0);
         QCOMPARE(f.Child<QPlainTextEdit>("Memo1")->toPlainText(), QString("1\n1\n1\n1\n1\n1\n1\n1\n1\n1"));
         QCOMPARE(f.Child<QLineEdit>("Edit3")->text().trimmed(), QString("10"));
