@@ -22,7 +22,7 @@ void ReadEveryKey(const SettingsFile& settings)
     (void)main;
     const ReOpenStack stack = ReadReOpenStack(settings);
     (void)stack;
-    for (int form = 1; form <= 19; ++form) {
+    for (int form = 1; form <= 20; ++form) {
         const WindowPlacement place = ReadWindowPlacement(settings, form, 1024);
         (void)place;
         const ChartWindowSettings chart = ReadChartWindowSettings(settings, form);

@@ -22,6 +22,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/TableWindows.h"
 #include "mainwindow/ToolWindows.h"
+#include "rawdata/CharValueWindow.h"
 #include "rawdata/FitRankingWindow.h"
 #include "rawdata/RawDataWindow.h"
 #include "shell/AuxiliaryWindows.h"
@@ -144,6 +145,17 @@ int main(int argc, char* argv[])
         ranking->resize(1000, 560);
         Shoot(ranking, "ranking");
         ranking->close();
+    }
+    // The characteristic value of the yield-strength tests beside the 5 % quantile of their best fit.
+    dialogs.AnswerPath(context.folders.RawDataFolder + "/YieldStrengthTests.txt");
+    raw->OpenDataClick();
+    raw->BuParamClick();
+    if (!finished.wait(240000)) std::fprintf(stderr, "the fit did not end\n");
+    if (FitRankingWindow* ranking = raw->RankingWindow()) ranking->close();
+    raw->findChild<QPushButton*>(QStringLiteral("BCharValue"))->click();
+    if (CharValueWindow* charValue = raw->CharacteristicValueWindow()) {
+        Shoot(charValue, "charvalue");
+        charValue->close();
     }
     raw->close();
 

@@ -40,6 +40,7 @@ std::span<const CaptionText> CaptionSet(int formNumber, Language language)
     case 15: return FileListingCaptionSet(language);
     case 18: return HistogramEditorCaptionSet(language);
     case 19: return FitRankingCaptionSet(language);
+    case 20: return CharValueCaptionSet(language);
     default: return {};
     }
 }

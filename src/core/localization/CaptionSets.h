@@ -46,7 +46,7 @@ constexpr CaptionText Item(std::string_view name, int index, std::string_view te
 }
 }  // namespace captions
 
-// The caption set of a window (1 to 19, as the forms are numbered) in one language, in the order the texts
+// The caption set of a window (1 to 20, as the forms are numbered) in one language, in the order the texts
 // are applied. A window without texts of its own gives an empty set.
 std::span<const CaptionText> CaptionSet(int formNumber, Language language);
 
@@ -59,6 +59,8 @@ std::span<const CaptionText> RowGraphCaptionSet(Language language);
 std::span<const CaptionText> ParametricWindowCaptionSet(Language language);
 std::span<const CaptionText> RawDataWindowCaptionSet(Language language);
 std::span<const CaptionText> FitRankingCaptionSet(Language language);
+// The characteristic-value window (TForm20), opened from the raw-data window.
+std::span<const CaptionText> CharValueCaptionSet(Language language);
 // The colours window (TForm5).
 std::span<const CaptionText> ColoursCaptionSet(Language language);
 

@@ -121,5 +121,13 @@ inline constexpr int UnusableParameters = 507;                 // the distributi
 inline constexpr int ZeroConstant = 508;                       // division by zero, constant C = 0
 inline constexpr int ConditionFailed = 509;                    // "Condition not met ", the condition follows
 inline constexpr int RepeatedKeyword = 600;                    // a histogram file header repeats a keyword (%s)
+inline constexpr int CharValueTooFewValues = 690;              // V_X unknown needs three test results; n follows
+inline constexpr int CharValueNonPositiveValue = 691;          // a lognormal characteristic value of a value <= 0
+inline constexpr int CharValueInvalidVx = 692;                 // the known V_X is not a number > 0
+inline constexpr int CharValueInvalidEta = 693;                // eta_d is not a number > 0
+inline constexpr int CharValueInvalidGammaM = 694;             // gamma_M is not a number > 0
+inline constexpr int CharValueNoValues = 695;                  // no test results to assess
+inline constexpr int CharValueNonPositiveMean = 696;           // a known V_X with a mean <= 0 (normal)
+inline constexpr int CharValueOverflow = 697;                  // the characteristic value overflows
 
 }  // namespace morvik::msg

@@ -28,6 +28,9 @@ constexpr CaptionText Czech[] = {
     Caption("Label3", "Úhel natočení"),
     Caption("Label2", "     popisků"),
     Hint("OpenData", "Otevřít dat.soubor | Otevře datový soubor naměřených hodnot a vytvoří parametrický histogram"),
+    Caption("BCharValue", "X_k"),
+    Hint("BCharValue",
+         "Charakteristická hodnota | 5% kvantil výsledků zkoušek s ohledem na jejich počet (EN 1990, D7.2)"),
 };
 
 constexpr CaptionText English[] = {
@@ -52,6 +55,9 @@ constexpr CaptionText English[] = {
     Caption("Label3", "Angle of marks"),
     Caption("Label2", "     rotation"),
     Hint("OpenData", "Open data file | Opens a data file of measured values and makes a parametric histogram"),
+    Caption("BCharValue", "X_k"),
+    Hint("BCharValue",
+         "Characteristic value | The 5 % fractile of test results allowing for their number (EN 1990, D7.2)"),
 };
 
 }  // namespace

@@ -201,6 +201,15 @@ const std::map<int, std::string_view>& CzechTexts()
         {508, "Dělení nulou ! (Konstanta C=0)"},
         {509, "Není splněna podmínka "},
         {600, "Klíčové slovo %s je v hlavičce souboru zadáno vícekrát !"},
+        {690, "Charakteristická hodnota : při neznámém V_X jsou potřeba alespoň 3 výsledky zkoušek ! (n = %s)"},
+        {691, "Charakteristická hodnota : logaritmicko-normální rozdělení vyžaduje všechny hodnoty > 0 ! (zadáno %s)"},
+        {692, "Charakteristická hodnota : známý V_X musí být číslo > 0 ! (zadáno %s)"},
+        {693, "Charakteristická hodnota : součinitel η_d musí být číslo > 0 ! (zadáno %s)"},
+        {694, "Charakteristická hodnota : součinitel γ_M musí být číslo > 0 ! (zadáno %s)"},
+        {695, "Charakteristická hodnota : nejsou žádné výsledky zkoušek !"},
+        {696,
+         "Charakteristická hodnota : známý V_X u normálního rozdělení vyžaduje střední hodnotu > 0 ! (střední hodnota %s)"},
+        {697, "Charakteristická hodnota : výsledek leží mimo rozsah reálných čísel !"},
     };
     return table;
 }
@@ -406,6 +415,15 @@ const std::map<int, std::string_view>& EnglishTexts()
                     {508, "D i v i s i o n  by zero ! (Constant C=0)"},
                     {509, "Condition not met "},
                     {600, "The key word %s is given more than once in the file header!"},
+                    {690, "Characteristic value : with V_X unknown at least 3 test results are needed ! (n = %s)"},
+                    {691, "Characteristic value : the lognormal distribution needs every value > 0 ! (found %s)"},
+                    {692, "Characteristic value : the known V_X must be a number > 0 ! (entered %s)"},
+                    {693, "Characteristic value : the factor η_d must be a number > 0 ! (entered %s)"},
+                    {694, "Characteristic value : the factor γ_M must be a number > 0 ! (entered %s)"},
+                    {695, "Characteristic value : there are no test results !"},
+                    {696,
+                     "Characteristic value : a known V_X with the normal distribution needs a mean > 0 ! (mean %s)"},
+                    {697, "Characteristic value : the result lies outside the range of real numbers !"},
                 };
     return table;
 }

@@ -56,7 +56,7 @@ void SetSlotColour(MainWindowColours& c, int slot, Colour colour)
 FormColouredControls ColouredControls(int formNumber)
 {
     FormColouredControls controls;
-    controls.background = formNumber >= 2 && formNumber <= 19 && formNumber != 16 && formNumber != 17;
+    controls.background = formNumber >= 2 && formNumber <= 20 && formNumber != 16 && formNumber != 17;
     switch (formNumber) {
     case 3:
     case 9:

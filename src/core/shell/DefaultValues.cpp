@@ -7,7 +7,7 @@ namespace morvik {
 
 void WriteDefaultWindowValues(SettingsFile& settings, int screenWidth)
 {
-    for (int form = 2; form <= 19; ++form) {
+    for (int form = 2; form <= 20; ++form) {
         if (HasPositionKeys(form)) WriteWindowPlacement(settings, form, ResetWindowPlacement(form, screenWidth));
     }
     for (int form : {10, 12, 14}) WriteChartWindowSettings(settings, form, ChartWindowSettings{});

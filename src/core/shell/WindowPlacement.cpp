@@ -18,7 +18,7 @@ struct PositionKeys {
 
 constexpr PositionKeys NoKeys{nullptr, nullptr, nullptr, nullptr, 0, 0, 0, 0};
 
-constexpr std::array<PositionKeys, 20> Windows = {{
+constexpr std::array<PositionKeys, 21> Windows = {{
     NoKeys,  // forms are numbered from 1
     {"Prob_u-Form1.left", "Prob_u-Form1.top", "Prob_u-Form1.width", "Prob_u-Form1.height", 700, 496, 720, 500},
     {"Prob2_u-Form2.left", "Prob2_u-Form2.top", "Prob2_u-Form2.Width", "Prob2_u-Form2.Height", 370, 550, 370, 550},
@@ -51,6 +51,8 @@ constexpr std::array<PositionKeys, 20> Windows = {{
     {"PopisHistogramu-Form18.left", "PopisHistogramu-Form18.top", "PopisHistogramu-Form18.Width",
      "PopisHistogramu-Form18.Height", 270, 479, 270, 479},
     {"TabChar-Form19.left", "TabChar-Form19.top", "TabChar-Form19.width", "TabChar-Form19.height", 0, 600, 0, 600},
+    {"CharValue-Form20.left", "CharValue-Form20.top", "CharValue-Form20.width", "CharValue-Form20.height", 460, 520,
+     460, 520},
 }};
 
 const PositionKeys& KeysOf(int formNumber)

@@ -23,8 +23,8 @@ struct WindowPlacement {
     bool operator==(const WindowPlacement&) const = default;
 };
 
-// Windows are numbered as their forms: 1 for TForm1 (the main window) to 19 for TForm19. Forms 16 and 17 keep
-// no position.
+// Windows are numbered as their forms: 1 for TForm1 (the main window) to 19 for TForm19, and 20 for the
+// characteristic-value window the raw-data window opens. Forms 16 and 17 keep no position.
 bool HasPositionKeys(int formNumber);
 
 // The window's position as the settings file holds it; a missing key, or a width or height that is not

@@ -40,6 +40,7 @@
 #include "localization/MessageNumbers.h"
 #include "localization/TextCis.h"
 #include "parametric/DistributionCatalogue.h"
+#include "rawdata/CharValueWindow.h"
 #include "rawdata/FitRankingWindow.h"
 #include "rawdata/RawListingModel.h"
 #include "rawdata/TypedRawData.h"
@@ -121,6 +122,16 @@ void RawDataWindow::BTabCharClick()
     rankingWindow_->Start();
 }
 
+void RawDataWindow::BCharValueClick()
+{
+    if (FitRunning()) return;
+    if (!charValueWindow_) charValueWindow_ = std::make_unique<CharValueWindow>(Context());
+    charValueWindow_->Follow(model_);
+    charValueWindow_->show();
+    charValueWindow_->raise();
+    charValueWindow_->activateWindow();
+}
+
 void RawDataWindow::ConnectControls()
 {
     const std::pair<QLineEdit*, std::pair<RawDataField, KeySet>> bindings[] = {
@@ -144,6 +155,7 @@ void RawDataWindow::ConnectControls()
     connect(Button2, &QPushButton::clicked, this, [this] { Build([this] { return model_.Build(); }); });
     connect(BuParam, &QPushButton::clicked, this, &RawDataWindow::BuParamClick);
     connect(BTabChar, &QPushButton::clicked, this, &RawDataWindow::BTabCharClick);
+    connect(BCharValue, &QPushButton::clicked, this, &RawDataWindow::BCharValueClick);
     connect(ChB_TypHist, &QCheckBox::clicked, this,
             [this](bool checked) { Build([this, checked] { return model_.SetPureDiscrete(checked); }); });
     connect(CBTypPara, &QComboBox::activated, this,
@@ -363,6 +375,7 @@ void RawDataWindow::Refresh()
         SetColumn(StringGrid1, std::array<std::string, 4>{});
         SetColumn(StringGrid6, std::array<std::string, 3>{});
     }
+    if (charValueWindow_ && charValueWindow_->isVisible()) charValueWindow_->Follow(model_);
 }
 
 void RawDataWindow::Redisplay()
@@ -421,6 +434,7 @@ void RawDataWindow::closeEvent(QCloseEvent* event)
         return;
     }
     if (rankingWindow_ && rankingWindow_->isVisible()) rankingWindow_->close();
+    if (charValueWindow_ && charValueWindow_->isVisible()) charValueWindow_->close();
     ToolWindow::closeEvent(event);
 }
 
@@ -437,6 +451,7 @@ void RawDataWindow::ApplyLanguage(Language language)
 {
     ToolWindow::ApplyLanguage(language);
     if (rankingWindow_) rankingWindow_->ApplyLanguage(language);
+    if (charValueWindow_) charValueWindow_->ApplyLanguage(language);
     chartOptions_.ApplyLanguage(language);
     Refresh();
     Redisplay();

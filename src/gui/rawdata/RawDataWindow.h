@@ -29,6 +29,7 @@ namespace morvik {
 
 class ChartToolbar;
 class ChartView;
+class CharValueWindow;
 class FitRankingWindow;
 class IntervalTableView;
 class RawListingModel;
@@ -54,6 +55,9 @@ public:
     // `BTabChar`: the fit ranking window, while this window waits disabled.
     void BTabCharClick();
     FitRankingWindow* RankingWindow() const { return rankingWindow_.get(); }
+    // `BCharValue`: the characteristic-value window, which follows this window's data and fit while it is open.
+    void BCharValueClick();
+    CharValueWindow* CharacteristicValueWindow() const { return charValueWindow_.get(); }
     bool FitRunning() const { return fitThread_ != nullptr; }
 
     void ApplyLanguage(Language language) override;
@@ -100,6 +104,7 @@ private:
     bool running_ = false;
     QThread* fitThread_ = nullptr;
     std::unique_ptr<FitRankingWindow> rankingWindow_;  // a window of its own, so that it stays enabled
+    std::unique_ptr<CharValueWindow> charValueWindow_;
     std::map<QObject*, RawDataField> fields_;
 
     QToolButton* OpenData = nullptr;
@@ -107,6 +112,7 @@ private:
     QCheckBox* ChB_TypHist = nullptr;
     QPushButton* BNovy = nullptr;
     QPushButton* BChar = nullptr;
+    QPushButton* BCharValue = nullptr;
     QToolButton* UlozGraf = nullptr;
     QMenu* PopupMenu2 = nullptr;
     std::array<QAction*, 4> graphTargets_{};

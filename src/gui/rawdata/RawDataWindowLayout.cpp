@@ -68,6 +68,8 @@ void RawDataWindow::BuildControls()
          std::initializer_list<QWidget*>{OpenData, BitBtn1, ChB_TypHist, BNovy, BChar, UlozGraf, SpeedButton1}) {
         tools->addWidget(tool);
     }
+    BCharValue = Named(new QPushButton(QStringLiteral("X_k")), "BCharValue");
+    tools->addWidget(BCharValue);
     tools->addStretch();
 
     // The data file: its listing, range and interval count.

@@ -121,6 +121,8 @@ TEST(ToolWindowCaptionSets, TitlesAndHintsInBothLanguages)
         {15, "  Morvik :   Výpis histogramu ", "  Morvik :   Histogram description", {"ListBox1"}},
         {18, "  Morvik :  Popis nového histogramu", "  Morvik :  Description of new histogram",
          {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "BitBtn1", "BitBtn2", "Memo1", "ComboBox1"}},
+        {20, "  Morvik :   Charakteristická hodnota z výsledků zkoušek", "  Morvik :   Characteristic value from test results",
+         {"EdVx", "EdEta", "EdGammaM", "BCopy"}},
     };
     // clang-format on
     for (const Case& c : cases) {
