@@ -6,6 +6,7 @@
 #include "common/AtomicFile.h"
 #include "common/NumberText.h"
 #include "common/Paths.h"
+#include "localization/FileMessages.h"
 #include "localization/MessageNumbers.h"
 #include "localization/TextCis.h"
 #include "statlib/NumberParse.h"
@@ -176,9 +177,8 @@ std::string HistogramEditorModel::FileText(const std::string& fileName) const
 EditorSave HistogramEditorModel::Save(const std::string& path) const
 {
     if (auto refusal = CheckSave()) return {std::move(refusal), std::nullopt};
-    if (!WriteFileAtomically(path, FileText(FileNameOf(path)))) {
-        return {Message::Error(FormatText(msg::WriteError, FileNameOf(path))), std::nullopt};
-    }
+    const WriteOutcome written = WriteFileSafely(path, FileText(FileNameOf(path)));
+    if (!written) return {WriteFailureMessage(written, FileNameOf(path)), std::nullopt};
     return {std::nullopt, HandOver(path)};
 }
 

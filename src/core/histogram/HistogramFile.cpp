@@ -7,6 +7,7 @@
 
 #include "common/AtomicFile.h"
 #include "common/NumberText.h"
+#include "localization/FileMessages.h"
 #include "localization/MessageNumbers.h"
 #include "localization/TextCis.h"
 #include "statlib/NumberParse.h"
@@ -185,9 +186,10 @@ HistogramRead ReadFile(const std::string& path, ReaderMode mode, HistogramKind c
         read.kind = currentKind;
         read.message = Message::Error(result == CappedRead::TooLarge ? TooLargeText(path)
                                                                      : FormatText(msg::MissingDataFile, path));
+        if (result == CappedRead::NotAFile) read.message = SpecialInputRefusal(path);
         return read;
     }
-    return ParseHistogramText(content, mode, currentKind);
+    return ParseHistogramText(SkipByteOrderMark(content), mode, currentKind);
 }
 
 }  // namespace
@@ -265,9 +267,8 @@ std::string HistogramFileText(const std::string& fileName, const Histogram& h, H
 
 std::optional<Message> WriteHistogramFile(const std::string& path, const Histogram& histogram, HistogramKind kind)
 {
-    if (!WriteFileAtomically(path, HistogramFileText(FileNameOf(path), histogram, kind))) {
-        return Message::Error(FormatText(msg::WriteError, FileNameOf(path)));
-    }
+    const WriteOutcome written = WriteFileSafely(path, HistogramFileText(FileNameOf(path), histogram, kind));
+    if (!written) return WriteFailureMessage(written, FileNameOf(path));
     return std::nullopt;
 }
 
