@@ -114,7 +114,9 @@ int main(int argc, char* argv[])
 
     QObject::connect(&window, &MainWindow::closing, &application, &QApplication::quit, Qt::QueuedConnection);
     const int status = application.exec();
-    if (std::optional<Message> failure = context.settings.Save()) {
+    // Only the keys this run changed go over a fresh reading of the file: a second copy of the program keeps its
+    // own changes.
+    if (std::optional<Message> failure = context.settings.SaveChanges()) {
         std::fprintf(stderr, "%s\n", failure->text.c_str());
     }
     InstallDialogSeam(nullptr);

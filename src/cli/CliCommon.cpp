@@ -4,6 +4,7 @@
 #include <iostream>
 #include <map>
 
+#include "common/AtomicFile.h"
 #include "histogram/Characteristics.h"
 #include "histogram/HistogramFile.h"
 #include "histogram/HistogramNumbers.h"
@@ -41,6 +42,7 @@ int Refuse(const Message& message) { return Refuse(message.text); }
 
 int PrintJson(const Json& json)
 {
+    if (StandardOutputTaken()) return ExitOk;  // the file itself went there ("-o -")
     std::cout << json.dump(2) << '\n';
     return ExitOk;
 }

@@ -9,6 +9,7 @@
 #include "histogram/HistogramNumbers.h"
 #include "histogram/MainModel.h"
 #include "histogram/Queries.h"
+#include "localization/FileMessages.h"
 #include "localization/MessageNumbers.h"
 #include "localization/TextCis.h"
 
@@ -116,7 +117,8 @@ int Report(std::vector<std::string> args)
         std::cout << text;
         return ExitOk;
     }
-    if (!WriteFileAtomically(*out, text)) return Refuse(FormatText(msg::WriteError, FileNameOf(*out)));
+    const WriteOutcome written = WriteFileSafely(*out, text);
+    if (!written) return Refuse(WriteFailureMessage(written, FileNameOf(*out)));
     return PrintJson({{"written", *out}});
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "CliCommon.h"
+#include "common/AtomicFile.h"
 #include "localization/TextCis.h"
 
 namespace morvik::cli {
@@ -19,6 +20,7 @@ void PrintHelp(std::ostream& out)
     for (const auto& [name, entry] : morvik::cli::Registry()) { out << "  " << entry.first << '\n'; }
     out << "\nJSON goes to stdout. Exit status: 0 success, 1 usage error, 2 input refused (the refusal's text on"
            " stderr).\n"
+           "-o - writes the file to stdout instead (no JSON then); a read-only or special target is refused (2).\n"
            "See morvik-cli(1) for the options and JSON of each command.\n";
 }
 
@@ -28,6 +30,7 @@ int main(int argc, char** argv)
 {
     using namespace morvik;
     std::vector<std::string> args(argv + 1, argv + argc);
+    AcceptDashAsStandardOutput(true);  // "-o -" writes the file to standard output
     try {
         if (auto lang = cli::TakeOption(args, "--lang")) {
             if (*lang == "cs") SetLanguage(Language::Czech);

@@ -128,7 +128,7 @@ TEST(CliFiles, SaveAbsAndReportWriteFiles)
 
     CliRun failed = RunCli({"save", Fixture("uniform.dis"), "-o", folder.path() + "/missing/x.dis"});
     EXPECT_EQ(failed.exitCode, 2);
-    EXPECT_EQ(failed.err, FormatText(22, "x.dis", Language::English) + "\n");
+    EXPECT_EQ(failed.err, FormatText(22, "x.dis", Language::English) + "\r\n\r\nReason : No such file or directory\n");
 }
 
 // "save -o" keeps every digit: the file read back is the histogram read, bit for bit; a range too wide for

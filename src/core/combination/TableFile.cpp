@@ -12,6 +12,7 @@
 #include "combination/TaggedStream.h"
 #include "common/AtomicFile.h"
 #include "histogram/HistogramFile.h"
+#include "localization/FileMessages.h"
 
 namespace morvik {
 namespace {
@@ -96,9 +97,11 @@ std::string TableFileBytes(const TableFileData& data)
 
 std::optional<Message> WriteTableFile(const std::string& path, const TableFileData& data)
 {
-    if (!WriteFileAtomically(path, TableFileBytes(data))) {
-        return Message::Error("Cannot create file " + path + ". " + std::strerror(errno) + ".");
+    const WriteOutcome written = WriteFileSafely(path, TableFileBytes(data));
+    if (written.failure == WriteOutcome::Failure::System) {
+        return Message::Error("Cannot create file " + path + ". " + SystemReasonText(written.error) + ".");
     }
+    if (!written) return WriteFailureMessage(written, path);
     return std::nullopt;
 }
 
@@ -140,6 +143,11 @@ TableFileRead ReadTableFile(const std::string& path, int recordRows)
         read.message =
             ReadFault(FileNameOf(path), "the file is larger than " + std::to_string(MaxTableFileBytes >> 20) +
                                             " MB, far more than any table takes");
+        return read;
+    }
+    if (result == CappedRead::NotAFile) {
+        TableFileRead read;
+        read.message = SpecialInputRefusal(path);
         return read;
     }
     if (result == CappedRead::Unreadable) {

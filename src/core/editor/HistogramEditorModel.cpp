@@ -9,6 +9,7 @@
 #include "common/Paths.h"
 #include "histogram/HistogramFile.h"
 #include "histogram/HistogramNumbers.h"
+#include "localization/FileMessages.h"
 #include "localization/MessageNumbers.h"
 #include "localization/TextCis.h"
 #include "statlib/NumberParse.h"
@@ -187,9 +188,8 @@ std::string HistogramEditorModel::FileText(const std::string& fileName) const
 EditorSave HistogramEditorModel::Save(const std::string& path) const
 {
     if (auto refusal = CheckSave()) return {std::move(refusal), std::nullopt};
-    if (!WriteFileAtomically(path, FileText(FileNameOf(path)))) {
-        return {Message::Error(FormatText(msg::WriteError, FileNameOf(path))), std::nullopt};
-    }
+    const WriteOutcome written = WriteFileSafely(path, FileText(FileNameOf(path)));
+    if (!written) return {WriteFailureMessage(written, FileNameOf(path)), std::nullopt};
     return {std::nullopt, HandOver(path)};
 }
 

@@ -5,6 +5,7 @@
 #include "common/AtomicFile.h"
 #include "common/NumberText.h"
 #include "histogram/HistogramNumbers.h"
+#include "localization/FileMessages.h"
 #include "localization/MessageNumbers.h"
 #include "localization/TextCis.h"
 
@@ -164,6 +165,10 @@ FileListingRead ListHistogramFile(const std::string& path)
     FileListingRead listing;
     std::string content;
     const CappedRead read = ReadFileUpTo(path, MaxHistogramFileBytes, content);
+    if (read == CappedRead::NotAFile) {
+        listing.message = SpecialInputRefusal(path);
+        return listing;
+    }
     if (read == CappedRead::Unreadable) {
         listing.message = Message::Error(FormatText(msg::MissingDataFile, path));
         return listing;
@@ -173,7 +178,7 @@ FileListingRead ListHistogramFile(const std::string& path)
         listing.message = ReadHistogramFile(path, HistogramKind::Discrete).message;
         return listing;
     }
-    listing.lines = FileListing(content);
+    listing.lines = FileListing(SkipByteOrderMark(content));
     return listing;
 }
 

@@ -1,8 +1,10 @@
 #include "editor/HistogramWorkbook.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 
+#include <fcntl.h>
 #include <unistd.h>
 #include <xlsxwriter.h>
 
@@ -11,6 +13,7 @@
 #include "common/Paths.h"
 #include "histogram/Characteristics.h"
 #include "localization/CharacteristicLabels.h"
+#include "localization/FileMessages.h"
 #include "localization/MessageNumbers.h"
 #include "localization/TableCaptionSets.h"
 #include "localization/TextCis.h"
@@ -145,15 +148,32 @@ std::optional<Message> WriteHistogramWorkbook(const std::string& path, const His
     if (h.Bins < 0 || h.Bins > MaxBins) return failure;
     // libxlsxwriter writes only to a named file: the workbook goes to a private scratch file beside the target,
     // and its bytes then replace the target the safe way.
-    const std::string folder = FolderOf(path);
-    std::string scratch = (folder.empty() ? std::string(".") : folder) + "/.morvik-xlsx-XXXXXX";
-    const int descriptor = mkstemp(scratch.data());
-    if (descriptor < 0) return failure;
-    close(descriptor);
+    // The scratch file has no name (O_TMPFILE, reached through /proc), so a program killed meanwhile leaves
+    // nothing behind; a file system without such files gets a named one.
+    const std::string folder = FolderOf(path).empty() ? std::string(".") : FolderOf(path);
     std::string bytes;
-    const bool written = WriteWorkbook(scratch, h, kind, name) && ReadWholeFile(scratch, bytes);
-    std::remove(scratch.c_str());
-    if (!written || !WriteFileAtomically(path, bytes)) return failure;
+    bool written = false;
+    if (const int unnamed = open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600); unnamed >= 0) {
+        const std::string scratch = "/proc/self/fd/" + std::to_string(unnamed);
+        errno = 0;
+        written = WriteWorkbook(scratch, h, kind, name) && ReadWholeFile(scratch, bytes);
+        close(unnamed);
+    } else {
+        std::string scratch = folder + "/.morvik-xlsx-XXXXXX";
+        const int descriptor = mkstemp(scratch.data());
+        if (descriptor < 0) return failure;
+        close(descriptor);
+        errno = 0;
+        written = WriteWorkbook(scratch, h, kind, name) && ReadWholeFile(scratch, bytes);
+        std::remove(scratch.c_str());
+    }
+    if (!written) {
+        // The library leaves the system's reason of a failed write in errno.
+        if (errno == 0) return failure;
+        return WriteFailureMessage({WriteOutcome::Failure::System, FileKind::Regular, errno}, FileNameOf(path));
+    }
+    const WriteOutcome saved = WriteFileSafely(path, bytes);
+    if (!saved) return WriteFailureMessage(saved, FileNameOf(path));
     return std::nullopt;
 }
 

@@ -11,6 +11,7 @@
 #include "common/NumberDigits.h"
 #include "common/NumberText.h"
 #include "histogram/HistogramNumbers.h"
+#include "localization/FileMessages.h"
 #include "localization/MessageNumbers.h"
 #include "localization/TextCis.h"
 #include "statlib/NumberParse.h"
@@ -247,9 +248,10 @@ HistogramRead ReadFile(const std::string& path, ReaderMode mode, HistogramKind c
         read.kind = currentKind;
         read.message = Message::Error(result == CappedRead::TooLarge ? TooLargeText(path)
                                                                      : FormatText(msg::MissingDataFile, path));
+        if (result == CappedRead::NotAFile) read.message = SpecialInputRefusal(path);
         return read;
     }
-    return ParseHistogramText(content, mode, currentKind);
+    return ParseHistogramText(SkipByteOrderMark(content), mode, currentKind);
 }
 
 }  // namespace
@@ -339,9 +341,8 @@ std::optional<Message> WriteHistogramFile(const std::string& path, const Histogr
 {
     // An edge, width or probability that is no real number has no file: nothing is written.
     if (!IsFiniteHistogram(histogram, kind)) return Message::Error(TextCis(msg::Overflow));
-    if (!WriteFileAtomically(path, HistogramFileText(FileNameOf(path), histogram, kind))) {
-        return Message::Error(FormatText(msg::WriteError, FileNameOf(path)));
-    }
+    const WriteOutcome written = WriteFileSafely(path, HistogramFileText(FileNameOf(path), histogram, kind));
+    if (!written) return WriteFailureMessage(written, FileNameOf(path));
     return std::nullopt;
 }
 

@@ -6,6 +6,7 @@
 #include "histogram/Characteristics.h"
 #include "histogram/HistogramNumbers.h"
 #include "histogram/Multiple.h"
+#include "localization/FileMessages.h"
 #include "localization/MessageNumbers.h"
 #include "localization/TextCis.h"
 
@@ -184,9 +185,8 @@ std::string MainModel::ResultsText(const std::string& date, const std::string& t
 std::optional<Message> MainModel::SaveResults(const std::string& path, const std::string& date, const std::string& time,
                                               const std::string& version) const
 {
-    if (!WriteFileAtomically(path, ResultsText(date, time, version))) {
-        return Message::Error(FormatText(msg::WriteError, FileNameOf(path)));
-    }
+    const WriteOutcome written = WriteFileSafely(path, ResultsText(date, time, version));
+    if (!written) return WriteFailureMessage(written, FileNameOf(path));
     return std::nullopt;
 }
 

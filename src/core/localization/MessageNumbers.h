@@ -130,4 +130,31 @@ inline constexpr int CharValueNoValues = 695;                  // no test result
 inline constexpr int CharValueNonPositiveMean = 696;           // a known V_X with a mean <= 0 (normal)
 inline constexpr int CharValueOverflow = 697;                  // the characteristic value overflows
 
+inline constexpr int ReadOnlyTarget = 620;    // the target of a save is read-only; nothing was written
+inline constexpr int NotRegularTarget = 621;  // the target of a save is no regular file; its name and what it is follow
+inline constexpr int KindFolder = 622;        // "a folder", what stands at a path
+inline constexpr int KindFifo = 623;          // "a named pipe (FIFO)"
+inline constexpr int KindCharacterDevice = 624;  // "a character device"
+inline constexpr int KindBlockDevice = 625;      // "a block device"
+inline constexpr int KindSocket = 626;           // "a socket"
+inline constexpr int KindOther = 627;            // "a special file"
+inline constexpr int NotAFileInput = 628;        // an input that is no file; its name and what it is follow
+inline constexpr int FailureReason = 629;        // "Reason : %s", the system's reason of a failed write
+inline constexpr int ReasonENOSPC = 630;         // the system's reason ENOSPC
+inline constexpr int ReasonEACCES = 631;         // the system's reason EACCES
+inline constexpr int ReasonEROFS = 632;          // the system's reason EROFS
+inline constexpr int ReasonEDQUOT = 633;         // the system's reason EDQUOT
+inline constexpr int ReasonEIO = 634;            // the system's reason EIO
+inline constexpr int ReasonEISDIR = 635;         // the system's reason EISDIR
+inline constexpr int ReasonENOENT = 636;         // the system's reason ENOENT
+inline constexpr int ReasonEPERM = 637;          // the system's reason EPERM
+inline constexpr int ReasonENOTDIR = 638;        // the system's reason ENOTDIR
+inline constexpr int ReasonEFBIG = 639;          // the system's reason EFBIG
+inline constexpr int ReasonENAMETOOLONG = 640;   // the system's reason ENAMETOOLONG
+inline constexpr int ReasonELOOP = 641;          // the system's reason ELOOP
+inline constexpr int ReasonEBUSY = 642;          // the system's reason EBUSY
+inline constexpr int ReasonETXTBSY = 643;        // the system's reason ETXTBSY
+inline constexpr int ReasonEMLINK = 644;         // the system's reason EMLINK
+inline constexpr int ReasonEXDEV = 645;          // the system's reason EXDEV
+
 }  // namespace morvik::msg

@@ -10,7 +10,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "common/AtomicFile.h"
 #include "common/NumberText.h"
+#include "localization/FileMessages.h"
 #include "localization/MessageNumbers.h"
 #include "localization/TextCis.h"
 
@@ -84,6 +86,8 @@ public:
     bool Take(std::string_view line, bool cut = false)
     {
         ++lineNumber_;
+        // Spreadsheet programs and editors put a byte-order mark in front of the first line.
+        if (lineNumber_ == 1) line = SkipByteOrderMark(line);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (!cut && IsBlankLine(line)) return true;
         if (read_.data.values.size() >= static_cast<size_t>(MaxRawValues)) {
@@ -146,6 +150,11 @@ RawDataRead ParseRawData(std::string_view content)
 
 RawDataRead ReadRawDataFile(const std::string& path)
 {
+    if (std::optional<Message> refusal = SpecialInputRefusal(path)) {
+        RawDataRead read;
+        read.message = std::move(refusal);
+        return read;
+    }
     // O_NONBLOCK: a FIFO standing where the file was expected must not wait for a writer.
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return Unopened(path);

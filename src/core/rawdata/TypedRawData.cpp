@@ -2,6 +2,7 @@
 
 #include "common/AtomicFile.h"
 #include "histogram/HistogramFile.h"
+#include "localization/FileMessages.h"
 #include "localization/MessageNumbers.h"
 #include "localization/TextCis.h"
 #include "rawdata/RawDataFile.h"
@@ -44,7 +45,8 @@ std::optional<Message> SaveTypedData(const std::vector<std::string>& lines, cons
 {
     TypedDataCheck check = CheckTypedData(lines);
     if (check.message) return check.message;
-    if (!WriteFileAtomically(path, check.text)) return Message::Error(FormatText(msg::WriteError, FileNameOf(path)));
+    const WriteOutcome written = WriteFileSafely(path, check.text);
+    if (!written) return WriteFailureMessage(written, FileNameOf(path));
     return std::nullopt;
 }
 

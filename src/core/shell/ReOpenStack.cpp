@@ -54,6 +54,33 @@ void ReOpenStack::SetIntervals(int index, const std::string& intervals)
     if (index >= 0 && index < Count()) entries_[index].intervals = intervals;
 }
 
+ReOpenStack MergeReOpenStacks(const ReOpenStack& atStart, const ReOpenStack& now, const ReOpenStack& onDisk)
+{
+    const auto holds = [](const ReOpenStack& stack, const ReOpenEntry& entry) {
+        return std::find(stack.Entries().begin(), stack.Entries().end(), entry) != stack.Entries().end();
+    };
+    if (onDisk.Entries() == atStart.Entries()) return now;  // nobody else wrote the stack meanwhile
+    ReOpenStack merged;
+    // The file's entries, oldest first, without those this run removed.
+    for (auto entry = onDisk.Entries().rbegin(); entry != onDisk.Entries().rend(); ++entry) {
+        if (holds(atStart, *entry) && !holds(now, *entry)) continue;
+        merged.Push(entry->file, entry->multiple, entry->intervals);
+    }
+    // This run's new entries on top, the newest last.
+    for (auto entry = now.Entries().rbegin(); entry != now.Entries().rend(); ++entry) {
+        if (holds(atStart, *entry)) continue;
+        // An entry of the file with the same name and multiple (the same file, or its count changed) gives way.
+        for (int index = merged.Count() - 1; index >= 0; --index) {
+            if (FileNameOf(merged.Entry(index).file) == FileNameOf(entry->file) &&
+                merged.Entry(index).multiple == entry->multiple) {
+                merged.Remove(index);
+            }
+        }
+        merged.Push(entry->file, entry->multiple, entry->intervals);
+    }
+    return merged;
+}
+
 std::string ReOpenItemName(int index) { return "N" + std::to_string(index) + "1"; }
 
 std::array<ReOpenStack::MenuItem, ReOpenStack::Capacity> ReOpenStack::MenuItems() const

@@ -67,6 +67,12 @@ std::string ReOpenItemName(int index);
 ReOpenStack ReadReOpenStack(const SettingsFile& settings);
 void WriteReOpenStack(SettingsFile& settings, const ReOpenStack& stack);
 
+// The stack a run writes at its end when another copy of the program may have written the file meanwhile:
+// `onDisk` (the stack the file holds now) without the entries this run removed from `atStart`, with the entries
+// this run added (those of `now` not in `atStart`) pushed on top in their order. A run that changed nothing
+// gives `onDisk`; a file that still holds `atStart` gives `now` as it is.
+ReOpenStack MergeReOpenStacks(const ReOpenStack& atStart, const ReOpenStack& now, const ReOpenStack& onDisk);
+
 // The question when the file of an entry chosen in the table does not exist (message 10), and when it exists
 // but could not be read (message 28); on Yes the entry is removed.
 Message ReOpenMissingFileQuestion(const std::string& file);

@@ -4,20 +4,45 @@
 #include <charconv>
 #include <filesystem>
 #include <limits>
+#include <map>
+#include <optional>
 
 #include <SimpleIni.h>
 
 #include "common/AtomicFile.h"
+#include "localization/FileMessages.h"
 #include "localization/MessageNumbers.h"
 #include "localization/TextCis.h"
 #include "statlib/NumberParse.h"
 
 namespace morvik {
 
+namespace {
+
+// Section and key as one name, matched without regard to (ASCII) letter case as the file matches them.
+std::string KeyName(const std::string& section, const std::string& key)
+{
+    std::string name = section + '\n' + key;
+    for (char& c : name) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return name;
+}
+
+}  // namespace
+
 struct SettingsFile::Impl {
     // CSimpleIniA matches section and key names without regard to case; one value per key, one line per value.
     CSimpleIniA ini{/*isUtf8=*/true, /*multiKey=*/false, /*multiLine=*/false};
     Impl() { ini.SetSpaces(false); }  // "key=value", as the profile format writes it
+
+    // A key this run wrote: its value before the first write (none when the key was missing) and its value now.
+    struct Written {
+        std::string section, key;
+        std::optional<std::string> before;
+        std::string now;
+    };
+    std::map<std::string, Written> written;
 };
 
 SettingsFile::SettingsFile() : impl_(std::make_unique<Impl>()) {}
@@ -90,6 +115,16 @@ void SettingsFile::WriteString(const std::string& section, const std::string& ke
     std::string oneLine = value;
     std::replace_if(
         oneLine.begin(), oneLine.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    const char* old = impl_->ini.GetValue(section.c_str(), key.c_str(), nullptr);
+    const std::string name = KeyName(section, key);
+    auto entry = impl_->written.find(name);
+    if (entry == impl_->written.end()) {
+        std::optional<std::string> before = old ? std::optional<std::string>(old) : std::nullopt;
+        entry = impl_->written.emplace(name, Impl::Written{section, key, std::move(before), oneLine}).first;
+    }
+    entry->second.now = oneLine;
+    // A baseline write is what the file holds as far as this run is concerned.
+    if (!recording_) entry->second.before = oneLine;
     impl_->ini.SetValue(section.c_str(), key.c_str(), oneLine.c_str());
 }
 
@@ -124,7 +159,42 @@ std::string SettingsFile::Text() const
 
 std::optional<Message> SettingsFile::Save() const
 {
-    if (unreadable_ || !WriteFileAtomically(path_, Text())) return Message::Error(FormatText(msg::WriteError, path_));
+    if (unreadable_) {
+        // Not read, so not replaced; something that is no file at all is named for what it is.
+        const FileKind kind = KindOfFile(path_);
+        if (kind != FileKind::Regular && kind != FileKind::Missing) {
+            return WriteFailureMessage({WriteOutcome::Failure::NotRegular, kind, 0}, path_);
+        }
+        return Message::Error(FormatText(msg::WriteError, path_));
+    }
+    const WriteOutcome written = WriteFileSafely(path_, Text());
+    if (!written) return WriteFailureMessage(written, path_);
+    return std::nullopt;
+}
+
+void SettingsFile::Baseline(const std::function<void(SettingsFile&)>& write)
+{
+    recording_ = false;
+    write(*this);
+    recording_ = true;
+}
+
+bool SettingsFile::HasChanges() const
+{
+    return std::any_of(impl_->written.begin(), impl_->written.end(),
+                       [](const auto& entry) { return entry.second.before != entry.second.now; });
+}
+
+std::optional<Message> SettingsFile::SaveChanges()
+{
+    if (!HasChanges() || path_.empty()) return std::nullopt;  // settings from a text have no file
+    SettingsFile fresh = Load(path_);
+    for (const auto& [name, entry] : impl_->written) {
+        if (entry.before != entry.now) fresh.WriteString(entry.section, entry.key, entry.now);
+    }
+    if (std::optional<Message> failure = fresh.Save()) return failure;
+    for (auto& [name, entry] : impl_->written) entry.before = entry.now;
+    unreadable_ = false;
     return std::nullopt;
 }
 

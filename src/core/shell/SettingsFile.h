@@ -20,6 +20,10 @@ constexpr std::uintmax_t MaxSettingsFileBytes = 1u << 20;
 // Reading never fails: a missing or unreadable file reads as empty, and a missing key or a value that is not of
 // the asked type gives the caller's default. Writes change the loaded copy; Save() replaces the file as a whole,
 // so a failed save leaves the old file intact.
+//
+// The copy remembers which keys this run changed: a key whose written value differs from the value it had when
+// the file was read (or when the program wrote it as a baseline, see Baseline()). SaveChanges() reads the file
+// fresh and writes only those keys over it, so two copies of the program on one file keep each other's changes.
 class SettingsFile {
 public:
     SettingsFile();
@@ -59,11 +63,22 @@ public:
     // Writes the file to Path(); a failure (or an unreadable file) gives message 22 with the path.
     std::optional<Message> Save() const;
 
+    // Runs `write` without counting its writes as changes: what a window writes from the values it has just
+    // read (defaults of missing keys included) is what the file holds as far as this run is concerned.
+    void Baseline(const std::function<void(SettingsFile&)>& write);
+    // True when some key has been changed since the file was read or last saved by SaveChanges().
+    bool HasChanges() const;
+    // Reads the file at Path() fresh, writes the changed keys over it and saves it; the changes are then no
+    // longer pending. Without changes (or without a path) nothing is written. An unreadable file is not replaced
+    // (message 22).
+    std::optional<Message> SaveChanges();
+
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
     std::string path_;
     bool unreadable_ = false;
+    bool recording_ = true;
 };
 
 // Reads the file fresh, lets `change` write its keys and saves it again, so that writers of different windows

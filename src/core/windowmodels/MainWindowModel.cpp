@@ -1,7 +1,6 @@
 #include "windowmodels/MainWindowModel.h"
 
-#include <fstream>
-
+#include "common/AtomicFile.h"
 #include "common/NumberText.h"
 #include "common/Paths.h"
 #include "histogram/HistogramFile.h"
@@ -117,7 +116,8 @@ MainWindowModel::ReOpenStep MainWindowModel::OpenReOpenEntry(int index)
     ReOpenStep step;
     if (index < 0 || index >= Stack.Count() || Stack.Entry(index).file.empty()) return step;
     step.file = Stack.Entry(index).file;
-    if (!std::ifstream(step.file)) {
+    // Looked at, not opened: opening a FIFO that stands where the file was would wait for a writer for ever.
+    if (KindOfFile(step.file) == FileKind::Missing) {
         step.removeQuestion = ReOpenMissingFileQuestion(step.file);
         return step;
     }

@@ -17,6 +17,7 @@
 
 #include "chart/ChartPainter.h"
 #include "common/AtomicFile.h"
+#include "localization/FileMessages.h"
 
 namespace morvik {
 namespace {
@@ -66,10 +67,13 @@ bool CompressRgbRows(const unsigned char* pixels, int width, int height, int str
 
 std::optional<ExportFailure> WriteWhole(const std::string& path, const QByteArray& content)
 {
-    if (WriteFileAtomically(path, std::string_view(content.constData(), static_cast<size_t>(content.size())))) {
-        return std::nullopt;
+    const WriteOutcome written =
+        WriteFileSafely(path, std::string_view(content.constData(), static_cast<size_t>(content.size())));
+    if (written) return std::nullopt;
+    if (written.failure == WriteOutcome::Failure::System) {
+        return ExportFailure{path + ": " + SystemReasonText(written.error)};
     }
-    return ExportFailure{path + ": " + std::strerror(errno)};
+    return ExportFailure{path + ": " + WriteFailureMessage(written, path).text};
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "dialogs/DialogSeam.h"
 #include "kit/FormColours.h"
 #include "localization/CaptionSets.h"
+#include "localization/FileMessages.h"
 #include "localization/MessageNumbers.h"
 #include "shell/MainWindowSettings.h"
 #include "statlib/MessageDialog.h"
@@ -319,6 +320,10 @@ void ComponentTableWindow::SaveTableFile()
     request.defaultSuffix = setup_.tableSuffix;
     const std::optional<std::string> path = Dialogs().SaveFile(request);
     if (!path) return;
+    if (const std::optional<Message> refusal = SaveTargetRefusal(*path)) {
+        ShowMessage(*refusal);  // read-only or no regular file: nothing to ask
+        return;
+    }
     std::error_code error;
     if (std::filesystem::exists(*path, error)) {
         const std::string question = FormatText(msg::OverwriteQuestion, *path) + "\r\n";

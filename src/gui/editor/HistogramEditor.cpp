@@ -16,6 +16,7 @@
 #include "kit/Named.h"
 #include "kit/NumericKeyFilter.h"
 #include "kit/QtText.h"
+#include "localization/FileMessages.h"
 #include "shell/Folders.h"
 #include "statlib/MessageDialog.h"
 
@@ -168,6 +169,10 @@ void HistogramEditor::SaveClick()
     request.fileName = model_.ProposedFileName();
     const std::optional<std::string> path = Dialogs().SaveFile(request);
     if (!path) return;
+    if (const std::optional<Message> refusal = SaveTargetRefusal(*path)) {
+        ShowMessage(*refusal);  // read-only or no regular file: nothing to ask
+        return;
+    }
     if (QFileInfo::exists(ToQString(*path)) && !AskYesNo(HistogramEditorModel::OverwriteQuestion(*path).text)) return;
     EditorSave saved = model_.Save(*path);
     if (saved.message) {

@@ -13,6 +13,7 @@
 #include "kit/Named.h"
 #include "kit/QtText.h"
 #include "localization/CaptionSets.h"
+#include "localization/FileMessages.h"
 #include "localization/MessageNumbers.h"
 #include "localization/TextCis.h"
 #include "statlib/MessageDialog.h"
@@ -37,6 +38,10 @@ std::optional<std::string> AskPictureFile(GraphTarget target, const std::string&
     const std::optional<std::string> path =
         target == GraphTarget::Jpeg ? Dialogs().SavePicture(request) : Dialogs().SaveFile(request);
     if (!path) return std::nullopt;
+    if (const std::optional<Message> refusal = SaveTargetRefusal(*path)) {
+        ShowMessage(*refusal);
+        return std::nullopt;
+    }
     if (QFileInfo::exists(QString::fromStdString(*path)) && !AskYesNo(FormatText(msg::OverwriteQuestion, *path))) {
         return std::nullopt;
     }

@@ -20,6 +20,33 @@ ScreenArea AvailableScreenArea()
     return {area.left(), area.top(), area.width(), area.height()};
 }
 
+std::vector<ScreenArea> AvailableScreenAreas()
+{
+    std::vector<ScreenArea> areas;
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary) areas.push_back(AvailableScreenArea());
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        if (screen == primary) continue;
+        const QRect area = screen->availableGeometry();
+        areas.push_back({area.left(), area.top(), area.width(), area.height()});
+    }
+    return areas;
+}
+
+void KeepOnScreen(QWidget* window)
+{
+    // The frame (title bar included) is what must stay on the screen; move() places the frame.
+    const QRect frame = window->frameGeometry();
+    const WindowPlacement place =
+        PlaceOnScreen({frame.left(), frame.top(), frame.width(), frame.height()}, AvailableScreenAreas());
+    const QSize decoration = frame.size() - window->size();
+    const QSize inner(place.width - decoration.width(), place.height - decoration.height());
+    if (inner.width() < window->width() || inner.height() < window->height()) {
+        window->resize(window->size().boundedTo(inner).expandedTo(window->minimumSize()));
+    }
+    if (place.left != frame.left() || place.top != frame.top()) window->move(place.left, place.top);
+}
+
 bool SpansScreenWidth(const QWidget* window)
 {
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();

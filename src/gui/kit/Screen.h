@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "shell/StartPlacement.h"
 
 class QWidget;
@@ -9,6 +11,11 @@ namespace morvik {
 int ScreenWidth();
 // The primary screen's available area (none without a screen).
 ScreenArea AvailableScreenArea();
+// The available areas of every screen there is now, the primary first.
+std::vector<ScreenArea> AvailableScreenAreas();
+// Moves (and if need be shrinks) a window that would stand partly off the screens onto the one it overlaps
+// most, the whole window reachable; a window grown to its layout's minimum is moved, never shrunk below it.
+void KeepOnScreen(QWidget* window);
 // True when `window` spans the whole width of its screen (the chart toolbars show then).
 bool SpansScreenWidth(const QWidget* window);
 

@@ -133,8 +133,16 @@ MainWindow::MainWindow(WindowContext& context, std::string version, QWidget* par
     // Settings of the run: place, options, colours, language and the ReOpen stack.
     options_ = ReadMainWindowSettings(context_.settings);
     stack_ = ReadReOpenStack(context_.settings);
+    stackAtStart_ = stack_;
     ReadOutputSettings();
-    const WindowPlacement place = MainWindowStartPlacement(context_.settings, AvailableScreenArea());
+    // At the end the window writes all its keys; only those that then differ from what was read now are this
+    // run's changes, and only they go over the file (a second copy of the program keeps its own).
+    context_.settings.Baseline([this](SettingsFile& settings) {
+        WriteMainWindowSettings(settings, options_);
+        WriteReOpenStack(settings, stack_);
+        WriteOutputSettings();
+    });
+    const WindowPlacement place = MainWindowStartPlacement(context_.settings, AvailableScreenAreas());
     options_.placement = place;
     move(place.left, place.top);
     resize(place.width, place.height);
@@ -146,6 +154,7 @@ MainWindow::MainWindow(WindowContext& context, std::string version, QWidget* par
     // The least size at which every control is whole and readable; a stored smaller placement grows to it.
     setMinimumSize(minimumSizeHint());
     resize(size().expandedTo(minimumSize()));
+    KeepOnScreen(this);  // grown to its minimum, the window may have reached past the screen's edge
     RefreshReOpenMenu();
 
     Act(names::SouborText)->setChecked(true);  // results are offered as a text file first
@@ -302,7 +311,11 @@ void MainWindow::WriteSettings()
         options_.placement = {frame.left(), frame.top(), frame.width(), frame.height()};
     }
     WriteMainWindowSettings(context_.settings, options_);
-    WriteReOpenStack(context_.settings, stack_);
+    // Another copy of the program may have remembered files meanwhile: they stay, this run's go on top.
+    const ReOpenStack onDisk = context_.settings.Path().empty()
+                                   ? stackAtStart_
+                                   : ReadReOpenStack(SettingsFile::Load(context_.settings.Path()));
+    WriteReOpenStack(context_.settings, MergeReOpenStacks(stackAtStart_, stack_, onDisk));
     WriteOutputSettings();
     for (const ToolEntry& tool : tools_) {
         if (tool.window && tool.window->isVisible()) tool.window->WriteSettings();

@@ -185,6 +185,7 @@ private:
     MainModel& model_ = window_.Current;
     MainWindowSettings& options_ = window_.Options;
     ReOpenStack& stack_ = window_.Stack;
+    ReOpenStack stackAtStart_;  // as the settings file held it, to keep another copy's entries at the end
     bool zoomed_ = false;
     bool closingDone_ = false;
     // A field's exit rule is running: the focus it moves (back to a refused field) is no exit from another field,

@@ -12,6 +12,7 @@
 #include "common/Paths.h"
 #include "dialogs/DialogSeam.h"
 #include "histogram/Characteristics.h"
+#include "localization/FileMessages.h"
 #include "localization/MainWindowNames.h"
 #include "localization/MessageNumbers.h"
 #include "mainwindow/MainWindow.h"
@@ -87,6 +88,10 @@ void MainWindow::SaveHistogramClick()
     request.fileName = model_.Name.empty() ? TextCis(msg::DefaultHistogramName) : model_.Name;
     const std::optional<std::string> path = Dialogs().SaveFile(request);
     if (!path) return;
+    if (const std::optional<Message> refusal = SaveTargetRefusal(*path)) {
+        ShowMessage(*refusal);  // read-only or no regular file: nothing to ask
+        return;
+    }
     if (FileExists(*path) && !AskYesNo(FormatText(msg::OverwriteQuestion, *path))) return;
     if (std::optional<Message> failure = window_.SaveHistogramAs(*path, context_.settings)) {
         ShowMessage(*failure);
@@ -111,6 +116,10 @@ void MainWindow::SaveResultsClick()
     request.fileName = model_.Name.empty() ? TextCis(msg::DefaultResultsName) : model_.Name;
     const std::optional<std::string> path = Dialogs().SaveFile(request);
     if (!path) return;
+    if (const std::optional<Message> refusal = SaveTargetRefusal(*path)) {
+        ShowMessage(*refusal);  // read-only or no regular file: nothing to ask
+        return;
+    }
     if (FileExists(*path) && !AskYesNo(FormatText(msg::OverwriteQuestion, *path))) return;
     const std::optional<Message> failure =
         window_.SaveResultsAs(*path, context_.settings, DateNow(), TimeNow(), version_);

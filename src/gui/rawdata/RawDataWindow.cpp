@@ -36,6 +36,7 @@
 #include "kit/QtText.h"
 #include "kit/Screen.h"
 #include "localization/CaptionSets.h"
+#include "localization/FileMessages.h"
 #include "localization/MainWindowTexts.h"
 #include "localization/MessageNumbers.h"
 #include "localization/TextCis.h"
@@ -239,6 +240,10 @@ void RawDataWindow::SaveTypedData()
     if (!path) {
         GroupBox3->setVisible(false);
         Refresh();
+        return;
+    }
+    if (const std::optional<Message> refusal = SaveTargetRefusal(*path)) {
+        ShowMessage(*refusal);  // read-only or no regular file: nothing to ask
         return;
     }
     if (QFileInfo::exists(QString::fromStdString(*path)) && ShowMessage(OverwriteQuestion(*path)) != DialogResultYes)

@@ -1,6 +1,7 @@
 #include "windows/ToolWindow.h"
 
 #include <QCloseEvent>
+#include <cstdio>
 
 #include "kit/FormColours.h"
 #include "kit/Screen.h"
@@ -28,7 +29,9 @@ void ToolWindow::ApplyLanguage(Language language) { ApplyCaptionSet(this, Captio
 void ToolWindow::ReadSettings()
 {
     if (!HasPositionKeys(formNumber_)) return;
-    const WindowPlacement place = ReadWindowPlacement(context_.settings, formNumber_, ScreenWidth());
+    // A stored place off every screen there is now (a monitor unplugged, a damaged file) is moved onto one.
+    const WindowPlacement place =
+        PlaceOnScreen(ReadWindowPlacement(context_.settings, formNumber_, ScreenWidth()), AvailableScreenAreas());
     move(place.left, place.top);
     resize(place.width, place.height);
 }
@@ -46,11 +49,16 @@ void ToolWindow::showEvent(QShowEvent* event)
 {
     if (context_.colours) TakeColours(*context_.colours);
     QWidget::showEvent(event);
+    KeepOnScreen(this);  // also when the layout's minimum made the window larger than its stored size
 }
 
 void ToolWindow::closeEvent(QCloseEvent* event)
 {
     WriteSettings();
+    // The window's keys reach the file now, so that a crash later loses at most what is still open.
+    if (std::optional<Message> failure = context_.settings.SaveChanges()) {
+        std::fprintf(stderr, "%s\n", failure->text.c_str());
+    }
     if (std::optional<PublishedResult> result = TakeResult()) emit resultReady(*result);
     emit closed();
     event->accept();

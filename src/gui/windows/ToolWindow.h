@@ -42,7 +42,7 @@ public:
 
     // Restores the window's place (and derived settings) from the settings file.
     virtual void ReadSettings();
-    // Stores them into the settings file (in memory; the program saves the file at its end).
+    // Stores them into the settings file (in memory; closing the window saves the changed keys to the file).
     virtual void WriteSettings();
 
     // Takes the run's colours: the window's background, tables, labels and edits; a window with a chart also

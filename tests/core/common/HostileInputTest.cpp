@@ -10,12 +10,17 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include "combination/TableFile.h"
 #include "common/AtomicFile.h"
+#include "editor/HistogramTables.h"
 #include "histogram/HistogramFile.h"
 #include "localization/TextCis.h"
+#include "rawdata/RawDataFile.h"
 #include "shell/MainWindowSettings.h"
 #include "shell/SettingsFile.h"
 #include "support/TempFolder.h"
@@ -87,7 +92,39 @@ TEST(HostileInput, ReadFileUpToRefusesWhatIsTooLargeOrNoFile)
     EXPECT_EQ(ReadFileUpTo(temp.path(), 1000, content), CappedRead::Unreadable);
     EXPECT_EQ(ReadFileUpTo(temp / "missing", 1000, content), CappedRead::Unreadable);
     ASSERT_EQ(mkfifo((temp / "fifo").c_str(), 0600), 0);
-    EXPECT_EQ(ReadFileUpTo(temp / "fifo", 1000, content), CappedRead::Unreadable);  // and does not wait
+    EXPECT_EQ(ReadFileUpTo(temp / "fifo", 1000, content), CappedRead::NotAFile);  // and does not wait
+}
+
+TEST(HostileInput, AFifoOrSocketGivenAsAnInputFileIsNamedForWhatItIs)
+{
+    SetLanguage(Language::English);
+    TempFolder temp;
+    const std::string fifo = temp / "pipe.dis";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string socketPath = temp / "socket.txt";
+    const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    socketPath.copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    close(fd);
+
+    for (const auto& [path, kind] : {std::pair{fifo, "a named pipe (FIFO)"}, std::pair{socketPath, "a socket"}}) {
+        const std::string expected = path + " is not a file but " + kind + ": it cannot be read.";
+        const std::optional<Message> refusals[] = {
+            ReadHistogramFile(path, HistogramKind::Discrete).message,
+            ReadComponentFile(path, HistogramKind::Discrete).message,
+            ReadTableFile(path, 10).message,
+            ReadRawDataFile(path).message,
+            ListHistogramFile(path).message,
+        };
+        for (const std::optional<Message>& refusal : refusals) {
+            ASSERT_TRUE(refusal) << path;
+            EXPECT_EQ(refusal->text, expected);
+        }
+    }
+    // Nothing waited for a writer of the FIFO, and nothing was created in its place.
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
 }
 
 TEST(HostileInput, TheHistogramReadersRefuseWithTheirMessages)
@@ -149,7 +186,11 @@ TEST(HostileInput, TheSettingsFileReadsAsDefaultsAndAnUnreadableOneIsKept)
             // Not read, so not replaced: the program starts with defaults and says so when it saves.
             EXPECT_TRUE(settings.Unreadable()) << h.what;
             ASSERT_TRUE(saved) << h.what;
-            EXPECT_EQ(saved->text, FormatText(22, path)) << h.what;
+            if (std::filesystem::is_directory(path)) {
+                EXPECT_EQ(saved->text, path + " is not a regular file but a folder: nothing was written to it.");
+            } else {
+                EXPECT_EQ(saved->text, FormatText(22, path)) << h.what;
+            }
             if (small) { EXPECT_EQ(ReadText(path), before) << h.what; }
             EXPECT_EQ(std::filesystem::file_size(path, noSize), sizeBefore) << h.what;
             EXPECT_EQ(std::filesystem::symlink_status(path).type(), typeBefore) << h.what;

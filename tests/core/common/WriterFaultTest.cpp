@@ -1,6 +1,6 @@
 // Every writer is made to fail on purpose: the disk fills up in the middle of the write, the target's folder is
-// a file, or the target is a folder. Each shows its message, leaves the file that was there byte for byte as it
-// was, and leaves no temporary file behind.
+// a file, or the target is a folder. Each shows its message (with the system's reason), leaves the file that was
+// there byte for byte as it was, and leaves no temporary file behind.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -120,6 +120,7 @@ TEST(WriterFaults, ADiskThatFillsUpInTheMiddleLeavesTheOldFile)
         const std::optional<std::string> message = WriteWithFileSizeLimit(64, c.write, path);
         ASSERT_TRUE(message) << c.what << " reported success";
         EXPECT_TRUE(message->starts_with(c.message(path))) << c.what << ": " << *message;
+        EXPECT_NE(message->find("File too large"), std::string::npos) << c.what << ": " << *message;
         EXPECT_EQ(ReadText(path), OldContent) << c.what;
         EXPECT_EQ(FolderContents(temp.path()), std::vector<std::string>{c.fileName}) << c.what;
     }
@@ -138,12 +139,14 @@ TEST(WriterFaults, AFolderThatIsAFileOrATargetThatIsAFolderIsRefused)
         EXPECT_TRUE(first->text.starts_with(c.message(inFile))) << c.what << ": " << first->text;
         EXPECT_EQ(ReadText(temp.path() + "/folder"), OldContent) << c.what;
 
-        // The target is a folder: the complete new file cannot take its place.
+        // The target is a folder: refused as what it is before anything is written.
         const std::string folder = temp.path() + "/" + c.fileName;
         std::filesystem::create_directory(folder);
         const std::optional<Message> second = c.write(folder);
         ASSERT_TRUE(second) << c.what;
-        EXPECT_TRUE(second->text.starts_with(c.message(folder))) << c.what << ": " << second->text;
+        EXPECT_NE(second->text.find(" is not a regular file but a folder: nothing was written to it."),
+                  std::string::npos)
+            << c.what << ": " << second->text;
         EXPECT_TRUE(std::filesystem::is_empty(folder)) << c.what;
         std::vector<std::string> names = FolderContents(temp.path());
         std::sort(names.begin(), names.end());

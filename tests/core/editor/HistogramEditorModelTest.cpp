@@ -170,7 +170,7 @@ TEST(HistogramEditorModel, WriteErrorHandsNothingOverAndKeepsTheOldFile)
     const HistogramEditorModel model = Typed(HistogramKind::Discrete, "0", "1", {"1"});
     const EditorSave missing = model.Save(folder / "no-such-folder/new.dis");
     ASSERT_TRUE(missing.message.has_value());
-    EXPECT_EQ(missing.message->text, FormatText(22, "new.dis"));
+    EXPECT_EQ(missing.message->text, FormatText(22, "new.dis") + "\r\n\r\nReason : No such file or directory");
     EXPECT_FALSE(missing.handOver.has_value());
 
     // A read-only folder: the file there stays as it was.

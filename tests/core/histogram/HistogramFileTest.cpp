@@ -306,13 +306,13 @@ TEST(HistogramFile, FailedSaveLeavesTheExistingFileWhole)
     h.Total = 1;
     h.Prob[0] = 1;
 
-    // A failure after the new content was written (here: the target cannot be replaced) still reports
-    // message 22, keeps what was there and leaves no temporary file behind.
+    // A target that cannot be replaced (here: a folder) is refused as what it is, keeps what was there and
+    // leaves no temporary file behind.
     const std::string blocked = folder.Write("blocked.dis/inside", "old content");
     const std::string target = folder.path() + "/blocked.dis";
     auto failure = WriteHistogramFile(target, h, HistogramKind::PureDiscrete);
     ASSERT_TRUE(failure.has_value());
-    EXPECT_EQ(failure->text, FormatText(22, "blocked.dis"));
+    EXPECT_EQ(failure->text, "blocked.dis is not a regular file but a folder: nothing was written to it.");
     EXPECT_EQ(TempFolder::Read(blocked), "old content");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 

@@ -180,7 +180,8 @@ TEST(TypedRawData, RefusalsWriteNothing)
 
     EXPECT_FALSE(SaveTypedData({"1", "2", "3"}, path));
     EXPECT_EQ(test::ReadText(path), "1\r\n2\r\n3\r\n");
-    EXPECT_EQ(SaveTypedData({"1"}, folder / "missing/Raw_Data.txt")->text, FormatText(22, "Raw_Data.txt"));
+    EXPECT_EQ(SaveTypedData({"1"}, folder / "missing/Raw_Data.txt")->text,
+              FormatText(22, "Raw_Data.txt") + "\r\n\r\nReason : No such file or directory");
 }
 
 }  // namespace

@@ -118,7 +118,7 @@ TEST(RawDataHostile, ManyValuesAcrossTheReadingBlocksReadAsTheirText)
     EXPECT_EQ(read.data.mean, ParseRawData(text).data.mean);
 }
 
-TEST(RawDataHostile, NoFileToReadGivesMessage112)
+TEST(RawDataHostile, NoFileToReadGivesMessage112AndAFifoIsNamed)
 {
     SetLanguage(Language::English);
     const std::vector<std::pair<const char*, std::function<void(const std::string&)>>> makers = {
@@ -132,7 +132,11 @@ TEST(RawDataHostile, NoFileToReadGivesMessage112)
         make(path);
         const RawDataRead read = ReadRawDataFile(path);  // and does not wait
         ASSERT_FALSE(read.ok()) << what;
-        EXPECT_EQ(read.message->text, FormatText(112, path)) << what;
+        // A FIFO is named for what it is; the rest is no file to read.
+        const std::string expected = std::string(what).find("FIFO") != std::string::npos
+                                         ? path + " is not a file but a named pipe (FIFO): it cannot be read."
+                                         : FormatText(112, path);
+        EXPECT_EQ(read.message->text, expected) << what;
     }
 }
 

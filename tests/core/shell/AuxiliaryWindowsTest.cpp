@@ -85,8 +85,8 @@ TEST(StartPlacement, ALargeScreenIsUsedUntilASizeIsStored)
         // No file: 90 % of the available area, centred in it.
         {"", {0, 0, 2000, 1000}, {100, 50, 1800, 900}},
         {"", {50, 30, 1000, 800}, {100, 70, 900, 720}},
-        // A small screen still gets at least the default size.
-        {"", {0, 0, 640, 480}, {0, 0, 700, 496}},
+        // A screen smaller than the default size: the window takes the whole screen, no more.
+        {"", {0, 0, 640, 480}, {0, 0, 640, 480}},
         // A stored size is kept as stored, with its place.
         {"[--  Position  --]\nProb_u-Form1.left=5\nProb_u-Form1.top=6\nProb_u-Form1.width=640\n"
          "Prob_u-Form1.height=400\n",
@@ -100,6 +100,46 @@ TEST(StartPlacement, ALargeScreenIsUsedUntilASizeIsStored)
     for (const Case& c : cases) {
         EXPECT_EQ(MainWindowStartPlacement(SettingsFile::FromText(c.settings), c.screen), c.expected) << c.settings;
     }
+}
+
+// Stored places that would put a window off every screen: a damaged file, a monitor unplugged since.
+TEST(StartPlacement, EveryStoredPlaceShowsTheWholeWindowOnAScreenThatExists)
+{
+    const ScreenArea primary{0, 0, 1600, 870};
+    const ScreenArea right{1600, 0, 1920, 1080};
+    struct Case {
+        const char* what;
+        WindowPlacement stored;
+        std::vector<ScreenArea> screens;
+        WindowPlacement expected;
+    };
+    const Case cases[] = {
+        {"a place on the screen stays", {100, 50, 700, 496}, {primary}, {100, 50, 700, 496}},
+        {"the largest sizes an int holds", {0, 0, 2147483647, 2147483647}, {primary}, {0, 0, 1600, 870}},
+        {"40000 x 40000", {10, 10, 40000, 40000}, {primary}, {0, 0, 1600, 870}},
+        {"far right and below", {50000, 50000, 700, 496}, {primary}, {900, 374, 700, 496}},
+        {"far left and above", {-3000, -3000, 700, 496}, {primary}, {0, 0, 700, 496}},
+        {"the most negative place",
+         {-2147483647 - 1, -2147483647 - 1, 2147483647, 2147483647},
+         {primary},
+         {0, 0, 1600, 870}},
+        {"half past the right edge", {1300, 100, 600, 400}, {primary}, {1000, 100, 600, 400}},
+        {"on a second monitor that was unplugged", {2500, 100, 1000, 590}, {primary}, {600, 100, 1000, 590}},
+        {"on a second monitor that is there", {2500, 100, 1000, 590}, {primary, right}, {2500, 100, 1000, 590}},
+        {"across both, more on the second", {1500, 0, 1000, 590}, {primary, right}, {1600, 0, 1000, 590}},
+        {"a size of nothing", {10, 10, 0, -5}, {primary}, {10, 10, 1, 1}},
+        {"no screen: only extremes are cut", {50000, -3000, 2147483647, 300}, {}, {16384, -3000, 16384, 300}},
+        {"a screen with no area counts as none", {5, 5, 700, 496}, {ScreenArea{}}, {5, 5, 700, 496}},
+        {"a screen away from the origin", {0, 0, 700, 496}, {{-1920, 200, 1920, 1080}}, {-700, 200, 700, 496}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(PlaceOnScreen(c.stored, c.screens), c.expected) << c.what;
+
+    // The main window's stored place goes through the same rule.
+    const SettingsFile damaged = SettingsFile::FromText(
+        "[--  Position  --]\nProb_u-Form1.left=50000\nProb_u-Form1.top=-3000\nProb_u-Form1.width=2147483647\n"
+        "Prob_u-Form1.height=2147483647\n");
+    EXPECT_EQ(MainWindowStartPlacement(damaged, std::vector<ScreenArea>{primary, right}),
+              (WindowPlacement{0, 0, 1600, 870}));
 }
 
 TEST(HelpPages, OnePagePerLanguageInTheStartFolder)

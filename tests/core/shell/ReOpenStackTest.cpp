@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "localization/TextCis.h"
@@ -146,4 +149,36 @@ TEST(ReOpenStack, QuestionsForAFileThatIsGone)
     EXPECT_EQ(missing.kind, DialogKind::Confirmation);
     EXPECT_EQ(missing.text.substr(0, 45), "Data file does not exist!\r\n( /h/Loads/x.dis )");
     EXPECT_EQ(ReOpenUnreadableFileQuestion("/q").text, FormatText(28, "/q"));
+}
+
+// Two copies of the program on one settings file each remember the files they opened: the copy that ends last
+// keeps the other's entries and puts its own on top.
+TEST(ReOpenStack, TwoRunsOnOneFileKeepEachOthersEntries)
+{
+    const auto stackOf = [](const std::vector<std::string>& files) {
+        ReOpenStack stack;
+        for (auto file = files.rbegin(); file != files.rend(); ++file) stack.Push("/h/" + *file, "1.00", "8");
+        return stack;
+    };
+    const auto filesOf = [](const ReOpenStack& stack) {
+        std::vector<std::string> files;
+        for (const ReOpenEntry& entry : stack.Entries()) files.push_back(entry.file.substr(3));
+        return files;
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::string> atStart, now, onDisk, merged;
+    };
+    const Case cases[] = {
+        {"both opened a file", {"a", "b"}, {"x", "a", "b"}, {"y", "a", "b"}, {"x", "y", "a", "b"}},
+        {"this run removed one", {"a", "b", "c"}, {"a", "c"}, {"y", "a", "b", "c"}, {"y", "a", "c"}},
+        {"this run cleared the stack", {"a", "b"}, {}, {"y", "a", "b"}, {"y"}},
+        {"this run changed nothing", {"a", "b"}, {"a", "b"}, {"y", "a", "b"}, {"y", "a", "b"}},
+        {"nobody else wrote", {"a", "b"}, {"x", "b"}, {"a", "b"}, {"x", "b"}},
+        {"both opened the same file", {"a"}, {"x", "a"}, {"x", "a"}, {"x", "a"}},
+    };
+    for (const Case& c : cases) {
+        const ReOpenStack merged = MergeReOpenStacks(stackOf(c.atStart), stackOf(c.now), stackOf(c.onDisk));
+        EXPECT_EQ(filesOf(merged), c.merged) << c.what;
+    }
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "localization/TextCis.h"
+#include "shell/MainWindowSettings.h"
 #include "shell/SettingsFile.h"
 #include "support/TempFolder.h"
 
@@ -110,7 +111,7 @@ TEST(SettingsFile, AnUnreadableFileGivesDefaultsAndIsNotOverwritten)
     settings.WriteInteger("--  Position  --", "Prob_u-Form1.width", 1);
     const auto failure = settings.Save();
     ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->text, FormatText(22, path));
+    EXPECT_EQ(failure->text, path + " is not a regular file but a folder: nothing was written to it.");
     EXPECT_TRUE(std::filesystem::is_directory(path));
 }
 
@@ -124,4 +125,82 @@ TEST(SettingsFile, ABinaryFileReadsWithoutStopping)
     settings.WriteInteger("--  Position  --", "Prob_u-Form1.width", 640);
     ASSERT_FALSE(settings.Save());
     EXPECT_EQ(SettingsFile::Load(path).ReadInteger("--  Position  --", "Prob_u-Form1.width", 700), 640);
+}
+
+// Two copies of the program on one settings file: each reads the file at its start and writes all its keys at
+// its end, yet only the keys it changed reach the file, over a fresh reading of it.
+TEST(SettingsFile, TwoRunsOnOneFileKeepEachOthersChanges)
+{
+    for (const char* start : {"", "[--  Setting  --]\r\njazyk cesky=0\r\njazyk anglicky=1\r\n"}) {
+        TempFolder temp;
+        const std::string path = temp / "Morvik.INI";
+        if (*start) WriteText(path, start);
+        // The main window's way: read, take what was read as the baseline, change, write everything.
+        const auto startRun = [&path] {
+            SettingsFile settings = SettingsFile::Load(path);
+            const MainWindowSettings read = ReadMainWindowSettings(settings);
+            settings.Baseline([&read](SettingsFile& file) { WriteMainWindowSettings(file, read); });
+            return std::pair{std::move(settings), read};
+        };
+        auto [first, firstOptions] = startRun();
+        auto [second, secondOptions] = startRun();
+        firstOptions.language = Language::Czech;
+        secondOptions.KontVypis = true;
+        WriteMainWindowSettings(first, firstOptions);
+        WriteMainWindowSettings(second, secondOptions);
+        ASSERT_FALSE(first.SaveChanges());
+        ASSERT_FALSE(second.SaveChanges());
+
+        const MainWindowSettings kept = ReadMainWindowSettings(SettingsFile::Load(path));
+        EXPECT_EQ(kept.language, Language::Czech) << start;
+        EXPECT_TRUE(kept.KontVypis) << start;
+        // The first run ends again (its changes are saved already): it undoes nothing of the second.
+        WriteMainWindowSettings(first, firstOptions);
+        ASSERT_FALSE(first.SaveChanges());
+        EXPECT_TRUE(ReadMainWindowSettings(SettingsFile::Load(path)).KontVypis) << start;
+    }
+}
+
+TEST(SettingsFile, ARunThatChangesNothingLeavesTheFileAlone)
+{
+    TempFolder temp;
+    const std::string path = temp / "Morvik.INI";
+    // A key this version does not know, and a value written as another copy wrote it.
+    const std::string text = "[--  Setting  --]\r\nUnknown key=kept\r\nFORM1 pozadi=-16777201\r\n";
+    WriteText(path, text);
+    SettingsFile settings = SettingsFile::Load(path);
+    const MainWindowSettings read = ReadMainWindowSettings(settings);
+    settings.Baseline([&read](SettingsFile& file) { WriteMainWindowSettings(file, read); });
+    WriteMainWindowSettings(settings, read);
+    EXPECT_FALSE(settings.HasChanges());
+    ASSERT_FALSE(settings.SaveChanges());
+    EXPECT_EQ(ReadText(path), text);
+    // A value set and set back is no change either.
+    settings.WriteInteger("--  Setting  --", "DateSeparator", 45);
+    settings.WriteInteger("--  Setting  --", "DateSeparator", 46);
+    EXPECT_FALSE(settings.HasChanges());
+}
+
+TEST(SettingsFile, AClosingWindowsKeysReachTheFileAtOnce)
+{
+    TempFolder temp;
+    const std::string path = temp / "Morvik.INI";
+    WriteText(path, "[--  Position  --]\r\nKombinace-Form8.left=10\r\n");
+    SettingsFile run = SettingsFile::Load(path);
+    // Meanwhile another copy of the program writes a key of its own.
+    ASSERT_FALSE(UpdateSettingsFile(
+        path, [](SettingsFile& other) { other.WriteString("--  ReOpen histogram  --", "Celkem ReOpen", "1"); }));
+    run.WriteInteger("--  Position  --", "Kombinace-Form8.left", 300);  // the window closes
+    ASSERT_FALSE(run.SaveChanges());
+    const SettingsFile file = SettingsFile::Load(path);
+    EXPECT_EQ(file.ReadInteger("--  Position  --", "Kombinace-Form8.left", 0), 300);
+    EXPECT_EQ(file.ReadInteger("--  ReOpen histogram  --", "Celkem ReOpen", 0), 1);
+    EXPECT_FALSE(run.HasChanges());
+
+    // A file that became unreadable meanwhile is not replaced.
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path);
+    run.WriteInteger("--  Position  --", "Kombinace-Form8.left", 400);
+    EXPECT_TRUE(run.SaveChanges());
+    EXPECT_TRUE(std::filesystem::is_directory(path));
 }

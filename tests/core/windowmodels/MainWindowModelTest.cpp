@@ -4,6 +4,7 @@
 #include <functional>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "common/NumberText.h"
 #include "histogram/HistogramFile.h"
@@ -142,7 +143,7 @@ TEST_F(MainWindowFixture, SavingRemembersTheFileInTheSettingsAndOnTheStack)
     const std::string nowhere = folder.path() + "/missing/out2.dis";
     const std::optional<Message> failure = model.SaveHistogramAs(nowhere, settings);
     ASSERT_TRUE(failure.has_value());
-    EXPECT_EQ(failure->text, FormatText(22, "out2.dis"));
+    EXPECT_EQ(failure->text, FormatText(22, "out2.dis") + "\r\n\r\nReason : No such file or directory");
     EXPECT_EQ(model.Stack.Count(), 2);
     EXPECT_EQ(settings.Text().find(nowhere), std::string::npos);
 
@@ -182,6 +183,13 @@ TEST_F(MainWindowFixture, ReOpenTableOpensWithTheShownMultipleOrOffersToForget)
     EXPECT_FALSE(missing.refusal.has_value());
     EXPECT_EQ(missing.removeQuestion->text, ReOpenMissingFileQuestion(other).text);
     EXPECT_FALSE(model.OpenReOpenEntry(7).removeQuestion.has_value());  // no such entry: nothing at all
+
+    // A FIFO where the file was: refused as what it is, without waiting for a writer.
+    ASSERT_EQ(mkfifo(other.c_str(), 0600), 0);
+    const MainWindowModel::ReOpenStep fifo = model.OpenReOpenEntry(1);
+    ASSERT_TRUE(fifo.refusal.has_value());
+    EXPECT_NE(fifo.refusal->text.find("named pipe (FIFO)"), std::string::npos) << fifo.refusal->text;
+    EXPECT_EQ(fifo.removeQuestion->text, ReOpenUnreadableFileQuestion(other).text);
 }
 
 // "Save as" and opening the file again give the same histogram, bit for bit, and a second save the same file:

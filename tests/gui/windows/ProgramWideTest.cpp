@@ -14,6 +14,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QtTest>
+#include <algorithm>
 #include <map>
 
 #include "GuiTest.h"
@@ -197,9 +198,12 @@ private slots:
             if (!HasPositionKeys(form)) continue;
             const WindowPlacement reset = ResetWindowPlacement(form, ScreenWidthForTest());
             QVERIFY2(window->pos() == QPoint(0, 0), qPrintable(window->objectName()));
-            // A window of fixed or least size keeps it; the others take the reset size.
-            const QSize expected =
-                QSize(reset.width, reset.height).expandedTo(window->minimumSize()).boundedTo(window->maximumSize());
+            // A window of fixed or least size keeps it; the others take the reset size, at most the screen's.
+            const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+            const QSize expected = QSize(reset.width, reset.height)
+                                       .boundedTo(screen)
+                                       .expandedTo(window->minimumSize())
+                                       .boundedTo(window->maximumSize());
             QVERIFY2(window->size() == expected, qPrintable(window->objectName()));
             if (form == 10 || form == 12 || form == 14) {
                 QCOMPARE(window->findChild<QComboBox*>(QStringLiteral("CBMarks"))->currentIndex(), 2);
@@ -230,7 +234,8 @@ class StartPlacementTest : public QObject {
 private slots:
     void init() { SetLanguage(Language::English); }
 
-    // Without a stored size the main window takes most of the screen; a stored size is kept as stored.
+    // Without a stored size the main window takes most of the screen; a stored size the screen holds is kept as
+    // stored (a larger one is cut to the screen, see ScreenPlacementTest).
     void theScreenIsUsedUntilASizeIsStored()
     {
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -241,14 +246,19 @@ private slots:
                                        .expandedTo(f.window->minimumSize());
             QCOMPARE(f.window->size(), expected);
         }
-        const QSize stored = QSize(1400, 950).expandedTo(ProgramFixture().window->minimumSize());
+        const QSize least = ProgramFixture().window->minimumSize();
+        const QSize stored = QSize(screen.width() * 3 / 4, screen.height() * 3 / 4).expandedTo(least);
         ProgramFixture f(QStringLiteral("[--  Position  --]\nProb_u-Form1.left=7\nProb_u-Form1.top=9\n"
                                         "Prob_u-Form1.width=%1\nProb_u-Form1.height=%2\n")
                              .arg(stored.width())
                              .arg(stored.height())
                              .toStdString());
-        QCOMPARE(f.window->size(), stored);
-        QCOMPARE(f.window->pos(), QPoint(7, 9));
+        const QSize shown = stored.boundedTo(screen.size()).expandedTo(least);
+        QCOMPARE(f.window->size(), shown);
+        // Moved only as far as the screen's edge needs (a least size larger than the screen starts at its corner).
+        const QPoint expected(std::max(screen.left(), std::min(7, screen.right() + 1 - shown.width())),
+                              std::max(screen.top(), std::min(9, screen.bottom() + 1 - shown.height())));
+        QCOMPARE(f.window->pos(), expected);
     }
 };
 MORVIK_GUI_TEST(StartPlacementTest);
