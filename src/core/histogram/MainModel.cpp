@@ -110,6 +110,7 @@ void MainModel::TakeAbsoluteValue()
     if (!AbsoluteValueEnabled()) return;
     ResultHistogram = AbsoluteValueHistogram(ResultHistogram, Kind);
     InputHistogram = ResultHistogram;
+    InputBinsText = std::to_string(ResultHistogram.Bins);  // the input grid shows the new interval count
     MultipleA = 1;
     MultipleText = "1.00";
     Query = QueryMode::None;

@@ -93,6 +93,7 @@ inline constexpr int DivisionByZero = 140;                  // division by zero
 inline constexpr int Overflow = 141;                        // a real number overflowed
 inline constexpr int UndefinedOperation = 143;              // an undefined floating-point operation
 inline constexpr int UndefinedResult = 145;                 // an undefined operation in a computation
+inline constexpr int TypedDataCaption = 146;                // the raw-data window's panel of typed values
 inline constexpr int InvalidTypedValue = 147;               // a typed raw value is not a number
 inline constexpr int LineCaption = 148;                     // "Line : "
 inline constexpr int ElementCaption = 149;                  // "Element : "
@@ -120,5 +121,7 @@ inline constexpr int ParameterOverflow = 506;                  // a parameter's 
 inline constexpr int UnusableParameters = 507;                 // the distribution cannot take these parameters
 inline constexpr int ZeroConstant = 508;                       // division by zero, constant C = 0
 inline constexpr int ConditionFailed = 509;                    // "Condition not met ", the condition follows
+inline constexpr int SummationTableInCombination = 720;        // a .sum file opened as a combination table
+inline constexpr int CombinationTableInSummation = 721;        // a .kom file opened as a summation table
 
 }  // namespace morvik::msg

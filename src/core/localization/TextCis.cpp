@@ -200,6 +200,10 @@ const std::map<int, std::string_view>& CzechTexts()
         {507, "Pro uvedené parametry nelze par.rozdělení použít !"},
         {508, "Dělení nulou ! (Konstanta C=0)"},
         {509, "Není splněna podmínka "},
+        {720,
+         "Soubor  %s  je tabulka sumárního histogramu (.sum), ne tabulka kombinace (.kom).\r\n\r\nTabulka zůstává, jak byla."},
+        {721,
+         "Soubor  %s  je tabulka kombinace (.kom), ne tabulka sumárního histogramu (.sum).\r\n\r\nTabulka zůstává, jak byla."},
     };
     return table;
 }
@@ -404,6 +408,10 @@ const std::map<int, std::string_view>& EnglishTexts()
                     {507, "The parameter distribution cannot be used for the specified parameters !"},
                     {508, "D i v i s i o n  by zero ! (Constant C=0)"},
                     {509, "Condition not met "},
+                    {720,
+                     "The file  %s  is a summation table (.sum), not a combination table (.kom).\r\n\r\nThe table stays as it was."},
+                    {721,
+                     "The file  %s  is a combination table (.kom), not a summation table (.sum).\r\n\r\nThe table stays as it was."},
                 };
     return table;
 }

@@ -218,6 +218,8 @@ void MainWindow::AbsoluteValueClick()
 {
     if (!model_.AbsoluteValueEnabled()) return;
     model_.TakeAbsoluteValue();
+    // The histogram no longer matches its file: its listing is not offered.
+    Act(names::VypisVstHist)->setEnabled(false);
     window_.ClearOverlay();
     ClearQueryResults();
     ShowInputPanel();
