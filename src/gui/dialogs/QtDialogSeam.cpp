@@ -94,7 +94,10 @@ void WidenForItsLines(QMessageBox& box, const QString& body)
     const int screenWidth = screen ? screen->availableGeometry().width() : 1024;
     // The box never grows beyond this (Qt's own limit), and the icon and margins take their share of it.
     const int boxLimit = screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000);
-    label->setMinimumWidth(std::min(widest + metrics.averageCharWidth(), boxLimit - 120));
+    // The box's label keeps an indent and a margin beside its text.
+    const QMargins margins = label->contentsMargins();
+    const int beside = margins.left() + margins.right() + std::max(label->indent(), 0) + metrics.averageCharWidth();
+    label->setMinimumWidth(std::min(widest + beside, boxLimit - 120));
 }
 
 }  // namespace

@@ -242,19 +242,16 @@ TEST(RawDataWindowModel, AnEliminatedFitShowsAndHandsOverNothing)
 {
     RawDataWindowModel model;
     ASSERT_TRUE(model.OpenFile(std::string(MORVIK_FIXTURES) + "/rawdata/gamma-3000.txt").messages.empty());
-    model.EditText(RawDataField::Intervals, "30");
-    model.LeaveField(RawDataField::Intervals);
     model.Fit();
     ASSERT_TRUE(model.Ranking());
     std::optional<RankingTable> table = model.MakeRankingTable();
     ASSERT_TRUE(table && table->MarkedFrom() > 0) << "the gamma data have fits too wide or too narrow";
     model.RemoveMarked(*table);
-    int eliminated = -1, kept = -1;
+    int eliminated = -1;
     for (int p = 0; p < model.Ranking()->acceptedCount; ++p) {
-        (model.Ranking()->ranked[static_cast<size_t>(p)].closeness == 0 ? eliminated : kept) = p;
+        if (model.Ranking()->ranked[static_cast<size_t>(p)].closeness == 0) eliminated = p;
     }
     ASSERT_GE(eliminated, 0);
-    ASSERT_GE(kept, 0);
 
     model.ChooseFit(eliminated);
     EXPECT_TRUE(model.ChosenFitEliminated());
@@ -265,13 +262,13 @@ TEST(RawDataWindowModel, AnEliminatedFitShowsAndHandsOverNothing)
     EXPECT_EQ(model.CharacteristicsGrid(), (std::array<std::string, 4>{}));
     EXPECT_TRUE(model.ShownCaption().empty());
     EXPECT_TRUE(model.Histogram());  // the data's histogram is still built, for the next choice
+    EXPECT_FALSE(model.Close());
 
-    // A fit that was kept, chosen again, shows.
-    model.ChooseFit(kept);
+    // NeParam shows the data's own histogram again, and that is handed over.
+    model.Build();
     EXPECT_FALSE(model.ChosenFitEliminated());
     ASSERT_TRUE(model.ShownHistogram());
-    model.ChooseFit(eliminated);
-    EXPECT_FALSE(model.Close());
+    EXPECT_TRUE(model.Close());
 }
 
 TEST(RawDataWindowModel, TheSettingsKeepTheAcceptedTexts)

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 
 #include "GuiTest.h"
@@ -178,7 +179,8 @@ private slots:
             QVERIFY(label);
             shown = label->text();
             const QFontMetrics metrics(label->font());
-            const QRect room = label->contentsRect();
+            // The label draws its text inside its margins and after its indent.
+            const QRect room = label->contentsRect().adjusted(std::max(label->indent(), 0), 0, 0, 0);
             const int wrapped =
                 metrics.boundingRect(room, Qt::TextExpandTabs | Qt::TextWordWrap | Qt::AlignLeft, shown).height();
             const int unwrapped =

@@ -26,6 +26,7 @@
 #include "localization/TextCis.h"
 #include "mainwindow/SignalExit.h"
 #include "mainwindow/SplashWindow.h"
+#include "editor/HistogramEditor.h"
 #include "mainwindow/ToolWindows.h"
 #include "shell/ReOpenStack.h"
 
@@ -267,6 +268,7 @@ private slots:
     void absoluteValueShowsItsIntervalsAndNoLongerListsTheFile()
     {
         MainWindowFixture f;
+        ToolWindows tools(*f.window, f.context);  // the listing windows follow the files read
         f.Open(f.Fixture("settlement.dis"));
         QCOMPARE(f.Cell(names::StringGrid4, 0, 1), QString(" 8"));
         QVERIFY(f.Action(names::VypisVstHist)->isEnabled());

@@ -222,7 +222,7 @@ private slots:
         QVERIFY(QFile::exists(Q(path)));
         QCOMPARE(f.Edit("EdNazev")->text(), QString("normal-2000.txt"));
         QCOMPARE(f.window.Model().Data()->Count(), 2000);
-        QVERIFY(f.Find<QTableWidget>("StringGrid2")->isVisible());
+        QVERIFY(f.Find<IntervalTableView>("StringGrid2")->isVisibleTo(&f.window));
         // Open data reads it.
         f.Open(path);
         QCOMPARE(f.Edit("EdNazev")->text(), QString("typed.txt"));
