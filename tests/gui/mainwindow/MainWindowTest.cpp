@@ -18,6 +18,7 @@
 #include "chart/ChartColour.h"
 #include "combination/CombinationTable.h"
 #include "common/NumberText.h"
+#include "editor/HistogramEditor.h"
 #include "histogram/HistogramFile.h"
 #include "histogram/IntervalTable.h"
 #include "kit/IntervalTableView.h"
@@ -26,7 +27,6 @@
 #include "localization/TextCis.h"
 #include "mainwindow/SignalExit.h"
 #include "mainwindow/SplashWindow.h"
-#include "editor/HistogramEditor.h"
 #include "mainwindow/ToolWindows.h"
 #include "shell/ReOpenStack.h"
 
