@@ -17,6 +17,7 @@
 #include "shell/DataFolder.h"
 #include "shell/FirstStart.h"
 #include "shell/Folders.h"
+#include "shell/MainWindowSettings.h"
 #include "statlib/MessageDialog.h"
 #include "windows/WindowContext.h"
 
@@ -83,7 +84,8 @@ int main(int argc, char* argv[])
         context.folders, dataFolder.empty() ? std::string() : ExamplesFolder(dataFolder), firstStart);
     for (const Message& message : prepared.messages) std::fprintf(stderr, "%s\n", message.text.c_str());
 
-    auto* splash = new SplashWindow(MORVIK_VERSION);
+    // The splash speaks the language the program will start in.
+    auto* splash = new SplashWindow(MORVIK_VERSION, ReadMainWindowSettings(context.settings).language);
     splash->show();
 
     MainWindow window(context, MORVIK_VERSION);

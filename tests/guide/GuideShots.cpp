@@ -8,8 +8,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <cstdio>
 #include <fstream>
 
@@ -118,11 +120,35 @@ int main(int argc, char* argv[])
         window->close();
     }
 
-    // The combination and summation tables.
+    // The combination and summation tables in use: two rows filled through the in-cell open button, their
+    // multiples (and weights) typed, the result computed, and the open button offered on the next empty row.
     for (int item : {1, 2}) {
+        const bool combination = item == 1;
         main.ToolChoiceChange(item);
-        Shoot(tools.Window(item), item == 1 ? "combination" : "summation");
-        tools.Window(item)->close();
+        QWidget* window = tools.Window(item);
+        auto* grid = window->findChild<QTableWidget*>(combination ? QStringLiteral("StrGrKombProm")
+                                                                  : QStringLiteral("StrGrSumaProm"));
+        auto* openRow = window->findChild<QToolButton*>(combination ? QStringLiteral("OtevHistKomb")
+                                                                    : QStringLiteral("OtevHistSuma"));
+        const char* files[] = {"DeadLoad.dis", "LiveLoad.dis"};
+        const char* multiples[] = {"1.35", "1.5"};
+        const char* weights[] = {"0.7", "0.3"};
+        for (int row = 1; row <= 2; ++row) {
+            grid->setCurrentCell(row, 2);
+            dialogs.AnswerPath(loads + files[row - 1]);
+            openRow->click();
+            grid->item(row, 1)->setText(QString::fromLatin1(combination ? multiples[row - 1] : "1"));
+            if (!combination) grid->item(row, 8)->setText(QString::fromLatin1(weights[row - 1]));
+        }
+        grid->item(1, 7)->setText(QString::fromUtf8(czech ? "stálé" : "permanent"));
+        grid->item(2, 7)->setText(QString::fromUtf8(czech ? "užitné" : "imposed"));
+        window->findChild<QPushButton*>(combination ? QStringLiteral("VypocetKomb") : QStringLiteral("VypocetSuma"))
+            ->click();
+        window->activateWindow();
+        grid->setFocus();
+        grid->setCurrentCell(3, 2);
+        Shoot(window, combination ? "combination" : "summation");
+        window->close();
     }
 
     // A parametric histogram: the normal distribution as the window starts.

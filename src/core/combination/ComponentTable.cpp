@@ -4,6 +4,7 @@
 
 #include "common/NumberText.h"
 #include "histogram/HistogramFile.h"
+#include "localization/MessageNumbers.h"
 #include "localization/TextCis.h"
 
 namespace morvik {
@@ -177,6 +178,7 @@ std::optional<Message> ComponentTable::LoadRow(int row, const std::string& path,
     done_ = false;
     if (IsOutsideCategoryFolders(path, histogramsRoot)) {
         records_[row] = RowHistogram{};
+        EnableForFilledRows();
         return CategoryFolderMessage(histogramsRoot);
     }
     return ReadRow(row, path, FolderColumnOf(path, histogramsRoot));
@@ -197,6 +199,8 @@ std::optional<Message> ComponentTable::ReadRow(int row, const std::string& path,
     if (!read.ok()) {
         EmptyRow(row, TableColumn::FileName);
         records_[row] = RowHistogram{};
+        // The commands follow the rows that are still filled.
+        EnableForFilledRows();
         return read.message;
     }
     records_[row] = RowHistogramOf(read.histogram, records_[row]);
@@ -247,31 +251,46 @@ void ComponentTable::EnableForFilledRows()
     computeEnabled_ = filled > 1;
 }
 
+namespace {
+
+// A file that the other table's reader takes whole is a table of the other kind.
+std::optional<Message> OtherKindMessage(const std::string& path, const TableLayout& layout)
+{
+    const bool combination = layout.kind == TableKind::Combination;
+    const TableLayout& other = combination ? SummationLayout() : CombinationLayout();
+    if (!ReadTableFile(path, other.tableRows).ok()) return std::nullopt;
+    return Message::Error(FormatText(combination ? msg::SummationTableInCombination : msg::CombinationTableInSummation,
+                                     FileNameOf(path)));
+}
+
+}  // namespace
+
 std::optional<Message> ComponentTable::OpenTable(const std::string& path)
 {
-    Clear();
+    // A file that is refused leaves the table as it was: rows half read from a damaged file, or read from a
+    // table of the other kind, would hold histograms the file does not describe.
     const TableFileRead read = ReadTableFile(path, layout_.tableRows);
-    std::optional<Message> message = read.message;
-    const TableFileData& data = read.data;
-    if (data.columns > 0 && data.rows > 0) {
-        Reshape(data.columns, data.rows);
-        // Row 0 of the file holds the headings it was saved with; the window keeps its own.
-        for (int row = 1; row < rows_; ++row) cells_[row] = data.cells[row];
-        for (int row = 1; row <= data.completeRecords; ++row) records_[row] = data.records[row - 1];
-        for (int row = 1; row <= layout_.tableRows && row < rows_; ++row) {
-            if (!HoldsHistogram(row)) continue;
-            if (row <= data.completeRecords && IsUsableRowHistogram(records_[row])) continue;
-            // The file names a histogram it does not hold (whole): the row must not take part in a computation.
-            EmptyRow(row, TableColumn::FileName);
-            if (!message) {
-                message = Message::Error("The table file " + FileNameOf(path) + " cannot be read: row " +
-                                         std::to_string(row) + " holds no valid histogram.");
-            }
-        }
-        selectedRow_ = std::min(1, rows_ - 1);
+    if (!read.ok()) {
+        if (auto otherKind = OtherKindMessage(path, layout_)) return otherKind;
+        return read.message;
     }
+    const TableFileData& data = read.data;
+    for (int row = 1; row <= layout_.tableRows && row < data.rows; ++row) {
+        const bool named = TableColumn::FileName < data.columns && !data.cells[row][TableColumn::FileName].empty();
+        if (named && !(row <= data.completeRecords && IsUsableRowHistogram(data.records[row - 1]))) {
+            // The file names a histogram it does not hold (whole).
+            return Message::Error("The table file " + FileNameOf(path) + " cannot be read: row " + std::to_string(row) +
+                                  " holds no valid histogram.");
+        }
+    }
+    Clear();
+    Reshape(data.columns, data.rows);
+    // Row 0 of the file holds the headings it was saved with; the window keeps its own.
+    for (int row = 1; row < rows_; ++row) cells_[row] = data.cells[row];
+    for (int row = 1; row <= data.completeRecords; ++row) records_[row] = data.records[row - 1];
+    selectedRow_ = std::min(1, rows_ - 1);
     EnableForFilledRows();
-    return message;
+    return std::nullopt;
 }
 
 TableFileData ComponentTable::FileData() const

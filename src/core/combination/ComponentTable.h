@@ -106,8 +106,8 @@ public:
     Message DeleteQuestion() const;  // asked before DeleteSelectedRow
     void DeleteSelectedRow();
 
-    // Table files: opening clears the table first; a damaged file leaves what could be read, without rows
-    // whose histogram is missing.
+    // Table files: a file read whole replaces the table and selects row 1; a damaged file, or a table of the
+    // other kind (messages 720 and 721), is refused and leaves the table as it was.
     std::optional<Message> OpenTable(const std::string& path);
     std::optional<Message> SaveTable(const std::string& path) const;
     TableFileData FileData() const;

@@ -60,6 +60,7 @@ public:
     // ComboBox1: item 0 "Discrete", item 1 "Pure Discrete".
     void SetKind(HistogramKind kind) { kind_ = kind; }
     HistogramKind Kind() const { return kind_; }
+    // Edit2 and its caption Label3 are shown for "Discrete" only.
     bool MaxVisible() const { return kind_ == HistogramKind::Discrete; }
 
     // Memo1: the memo's lines. The count (Edit3) and Total (Edit5) are recounted; a line that is not a whole
@@ -75,7 +76,9 @@ public:
     std::string ClickedLineText() const { return clicked_; }  // Edit6
 
     // The checks of the save command, in order; the first failure, or nothing when the file may be written.
+    // Every such refusal is titled RefusalTitle ("Error"), whatever its kind.
     std::optional<Message> CheckSave() const;
+    static constexpr int RefusalTitle = 3;
     // The file name the save dialog proposes (the name, blanks removed) and its overwrite question.
     std::string ProposedFileName() const;
     static Message OverwriteQuestion(const std::string& path);

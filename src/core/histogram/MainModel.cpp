@@ -141,6 +141,7 @@ std::optional<Message> MainModel::TakeAbsoluteValue()
     }
     ResultHistogram = absolute;
     InputHistogram = ResultHistogram;
+    InputBinsText = std::to_string(ResultHistogram.Bins);  // the input grid shows the new interval count
     MultipleA = 1;
     MultipleText = "1.00";
     Query = QueryMode::None;

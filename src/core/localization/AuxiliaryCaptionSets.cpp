@@ -50,6 +50,22 @@ constexpr CaptionText VersionEnglish[] = {
     Hint("Label5", "Write an e-mail | Opens the mail program with a new message to this address"),
 };
 
+// The splash names the same authors and institution as the version window.
+constexpr CaptionText SplashCzech[] = {
+    Caption("Label1", "M O R V I K"),
+    Caption("Label2", "Program pro analýzu jednotlivých histogramů"),
+    Caption("Label3", "Autoři :  Vývojáři projektu Morvik"),
+    Caption("Label4", "Skupina spolehlivosti konstrukcí"),
+    Caption("Label5", "Program se dále vyvíjí, připomínky jsou vítány."),
+};
+constexpr CaptionText SplashEnglish[] = {
+    Caption("Label1", "M O R V I K"),
+    Caption("Label2", "Program for the analysis of single histograms"),
+    Caption("Label3", "Authors :  The Morvik developers"),
+    Caption("Label4", "Structural reliability group"),
+    Caption("Label5", "The program is still developed; comments are welcome."),
+};
+
 constexpr CaptionText ViewerCzech[] = {
     Title("  Morvik :   Inicializační soubor - Morvik.INI"),
     Caption("KeyColumn", "Klíč"),
@@ -76,6 +92,18 @@ std::span<const CaptionText> SettingsViewerCaptionSet(Language language)
 }
 
 const std::array<ContactAddress, 5>& VersionWindowContacts() { return Contacts; }
+
+std::span<const CaptionText> SplashCaptionSet(Language language)
+{
+    if (language == Language::Czech) return SplashCzech;
+    return SplashEnglish;
+}
+
+std::string_view ApplicationTitle(Language language)
+{
+    if (language == Language::Czech) return "Morvik : Program pro analýzu jednotlivých histogramů";
+    return "Morvik : Program for the analysis of single histograms";
+}
 
 std::string_view HelpViewerTitle(Language language)
 {

@@ -21,6 +21,12 @@ struct ContactAddress {
 };
 const std::array<ContactAddress, 5>& VersionWindowContacts();
 
+// The splash window (TForm17): the program's name and line, the authors, their institution and the development
+// note (labels Label1 to Label6, from the top); the version line is written by the window.
+std::span<const CaptionText> SplashCaptionSet(Language language);
+// The application's title, which the desktop shows for the program as a whole.
+std::string_view ApplicationTitle(Language language);
+
 // The built-in help viewer's title (the help-viewer counterpart of the web-page help).
 std::string_view HelpViewerTitle(Language language);
 

@@ -236,6 +236,10 @@ const std::map<int, std::string_view>& CzechTexts()
         {643, "Spustitelný soubor je používán"},
         {644, "Příliš mnoho odkazů"},
         {645, "Odkaz mezi zařízeními není povolen"},
+        {720,
+         "Soubor  %s  je tabulka sumárního histogramu (.sum), ne tabulka kombinace (.kom).\r\n\r\nTabulka zůstává, jak byla."},
+        {721,
+         "Soubor  %s  je tabulka kombinace (.kom), ne tabulka sumárního histogramu (.sum).\r\n\r\nTabulka zůstává, jak byla."},
     };
     return table;
 }
@@ -476,6 +480,10 @@ const std::map<int, std::string_view>& EnglishTexts()
                     {643, "Text file busy"},
                     {644, "Too many links"},
                     {645, "Invalid cross-device link"},
+                    {720,
+                     "The file  %s  is a summation table (.sum), not a combination table (.kom).\r\n\r\nThe table stays as it was."},
+                    {721,
+                     "The file  %s  is a combination table (.kom), not a summation table (.sum).\r\n\r\nThe table stays as it was."},
                 };
     return table;
 }

@@ -46,7 +46,8 @@ std::optional<Message> CheckRawEps(std::string_view text, double& eps)
     const std::optional<double> value = ParseFieldNumber(text);
     if (!value) return Message::Error(TextCis(msg::InvalidNumber) + " Eps : " + std::string(text));
     if (!(*value > 0)) return Message::Error(TextCis(msg::EpsNotPositive));
-    if (*value < 1e-8 || *value > 1) return Message::Error(TextCis(msg::EpsOutOfRange));
+    // The range is open at 1: an Eps of 1 leaves no probability for any interval, so every type would fail.
+    if (*value < 1e-8 || *value >= 1) return Message::Error(TextCis(msg::EpsOutOfRange));
     eps = *value;
     return std::nullopt;
 }

@@ -27,6 +27,10 @@ MessageDialogSeam* InstalledMessageDialogSeam();
 int DefMessageDlg(const std::string& text, DialogKind kind, DialogButtons buttons = DialogButtons::Ok,
                   int defaultResult = DialogResultOk);
 int ShowMessage(const Message& message);
+// The same under the catalogue text `titleNumber` instead of the kind's title (the kind still gives the icon).
+int DefMessageDlgTitled(int titleNumber, const std::string& text, DialogKind kind,
+                        DialogButtons buttons = DialogButtons::Ok, int defaultResult = DialogResultOk);
+int ShowMessageTitled(const Message& message, int titleNumber);
 bool AskYesNo(const std::string& text);  // a confirmation with Yes and No; true for Yes
 
 }  // namespace morvik

@@ -24,6 +24,14 @@ public:
     ReOpenStack Stack;
     bool MarksShown = false;  // CheckBox1: the marks above the bars
 
+    // Another histogram took the window's place (a file opened, a new histogram begun, a tool's result): its
+    // marks start hidden, as at start, and no query's answer stays on the chart.
+    void HistogramReplaced()
+    {
+        MarksShown = false;
+        ClearOverlay();
+    }
+
     // What the chart shows now. Without a histogram: the title lines and axis titles only.
     ChartModel Chart() const;
     // A redraw of the histogram: new title lines stamped with `date` and `time`, the table's marking and the

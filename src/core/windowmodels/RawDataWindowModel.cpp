@@ -248,7 +248,7 @@ std::string RawDataWindowModel::ClosenessText() const
 
 std::string RawDataWindowModel::CharacteristicsDialogText() const
 {
-    if (!data_ || !histogram_) return {};
+    if (!data_ || !histogram_ || ChosenFitEliminated()) return {};
     const RawHistogram& raw = *histogram_;
     const double total = data_->Count();
     if (shownFit_ && chosen_ >= 0) {
@@ -263,9 +263,15 @@ std::string RawDataWindowModel::CharacteristicsDialogText() const
                                raw.kind, total);
 }
 
+bool RawDataWindowModel::ChosenFitEliminated() const
+{
+    return ranking_ && chosen_ >= 0 && chosen_ < ranking_->acceptedCount &&
+           !(ranking_->ranked[static_cast<size_t>(chosen_)].closeness > 0);
+}
+
 std::optional<morvik::Histogram> RawDataWindowModel::ShownHistogram() const
 {
-    if (!histogram_) return std::nullopt;
+    if (!histogram_ || ChosenFitEliminated()) return std::nullopt;
     if (shownFit_) return shownFit_->generated.histogram;
     return histogram_->AsHistogram();
 }

@@ -85,7 +85,11 @@ public:
     int ChosenFit() const { return chosen_; }
     const std::optional<ShownFit>& ShownFitHistogram() const { return shownFit_; }
     std::string ClosenessText() const;  // `StringGrid4` cell 1,0
-    // The histogram shown on `Chart1L`: the chosen fit's when one is shown, otherwise the data's.
+    // Whether the fit chosen in the list was eliminated (its closeness is 0, as after the ranking window's
+    // removal): the window then shows no histogram and closing hands nothing over.
+    bool ChosenFitEliminated() const;
+    // The histogram shown on `Chart1L`: the chosen fit's when one is shown, nothing for an eliminated fit,
+    // otherwise the data's.
     std::optional<morvik::Histogram> ShownHistogram() const;
     HistogramKind ShownKind() const { return pure_ ? HistogramKind::PureDiscrete : HistogramKind::Discrete; }
     // `StringGrid1` column 1 (Xmin, Xmax, Median, Mode) and `StringGrid6` column 1 (mean, standard deviation,

@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <filesystem>
 
 #include "chart/ChartColour.h"
@@ -172,6 +173,7 @@ void ComponentTableWindow::Start()
     HideInCellButtons();
     graph_->ClearSeries();
     ShowTable();
+    ShowSelectedRow();
     ApplyColours();
     show();
     raise();
@@ -208,6 +210,21 @@ void ComponentTableWindow::ShowTable()
     saveTable_->setEnabled(table_->SaveEnabled());
     compute_->setEnabled(table_->ComputeEnabled());
     maxIntervals_->setText(QString::number(table_->MaxIntervals()));
+}
+
+void ComponentTableWindow::ShowSelectedRow()
+{
+    // The row the grid marks is the row the table's commands act on (Delete row above all).
+    showingTable_ = true;
+    const int row = table_->SelectedRow();
+    if (row >= 1 && row < grid_->rowCount()) {
+        const int column = grid_->currentColumn() >= 1 ? grid_->currentColumn() : TableColumn::Multiple;
+        grid_->setCurrentCell(row, std::min(column, grid_->columnCount() - 1));
+    } else {
+        grid_->setCurrentIndex(QModelIndex());
+        grid_->clearSelection();
+    }
+    showingTable_ = false;
 }
 
 void ComponentTableWindow::CellSelected(int row, int column)
@@ -348,6 +365,7 @@ void ComponentTableWindow::OpenTableFile()
     HideInCellButtons();
     const std::optional<Message> failure = table_->OpenTable(*path);
     ShowTable();
+    ShowSelectedRow();
     if (failure) ShowMessage(*failure);
 }
 

@@ -72,6 +72,8 @@ private:
     void ApplyColours();
     // Writes the model into the grid, the buttons and the interval-count label.
     void ShowTable();
+    // Marks the table's selected row in the grid (none when no row is selected).
+    void ShowSelectedRow();
     void ShowInCellButton(QToolButton* button, int row, int column);
     void HideInCellButtons();
 

@@ -4,10 +4,14 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <algorithm>
 
 #include "chart/ChartColour.h"
 #include "common/TabbedListing.h"
@@ -70,6 +74,32 @@ bool IsPaddedListing(const QString& text)
     return count >= 2;
 }
 
+// The width a line of the box's text takes as one line, tabs expanded as the label expands them.
+int LineWidth(const QFontMetrics& metrics, const QString& line)
+{
+    return metrics.boundingRect(QRect(0, 0, 1 << 20, 1 << 10), Qt::TextExpandTabs | Qt::TextSingleLine, line).width();
+}
+
+// A message box wraps its text at about half the screen; the program's texts are spaced out ("O v e r w r i t e
+// ?") and indented with tabs, and a wrapped line loses its meaning. The label is made as wide as its widest line,
+// as far as the screen leaves room for it (a longer line, such as a deep path, still wraps).
+void WidenForItsLines(QMessageBox& box, const QString& body)
+{
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label) return;
+    const QFontMetrics metrics(label->font());
+    int widest = 0;
+    for (const QString& line : body.split(QLatin1Char('\n'))) widest = std::max(widest, LineWidth(metrics, line));
+    const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    const int screenWidth = screen ? screen->availableGeometry().width() : 1024;
+    // The box never grows beyond this (Qt's own limit), and the icon and margins take their share of it.
+    const int boxLimit = screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000);
+    // The box's label keeps an indent and a margin beside its text.
+    const QMargins margins = label->contentsMargins();
+    const int beside = margins.left() + margins.right() + std::max(label->indent(), 0) + metrics.averageCharWidth();
+    label->setMinimumWidth(std::min(widest + beside, boxLimit - 120));
+}
+
 }  // namespace
 
 int QtDialogSeam::ShowMessage(const std::string& title, const std::string& text, DialogKind kind, DialogButtons buttons,
@@ -87,6 +117,7 @@ int QtDialogSeam::ShowMessage(const std::string& title, const std::string& text,
             label->setWordWrap(false);  // a wrapped line would put its value under its caption
         }
     }
+    WidenForItsLines(box, body);
     if (buttons == DialogButtons::YesNo) {
         QPushButton* yes = box.addButton(QMessageBox::Yes);
         QPushButton* no = box.addButton(QMessageBox::No);

@@ -58,8 +58,10 @@ void HistogramEditor::BuildControls()
 
     auto* fields = new QFormLayout;
     fields->addRow(Named(new QLabel(QStringLiteral("Název histogramu")), "Label1"), Edit4);
-    fields->addRow(QStringLiteral("Min"), Edit1);
-    fields->addRow(QStringLiteral("Max"), Edit2);
+    Label2 = Named(new QLabel(QStringLiteral("Min")), "Label2");
+    Label3 = Named(new QLabel(QStringLiteral("Max")), "Label3");
+    fields->addRow(Label2, Edit1);
+    fields->addRow(Label3, Edit2);
     fields->addRow(Named(new QLabel(QStringLiteral("Typ")), "Label6"), ComboBox1);
     fields->addRow(Named(new QLabel(QStringLiteral("Počet intervalů")), "Label7"), Edit3);
     fields->addRow(Named(new QLabel(QStringLiteral("Součet četností")), "Label4"), Edit5);
@@ -151,6 +153,7 @@ void HistogramEditor::Refresh()
     Edit3->setText(ToQString(model_.CountText()));
     Edit5->setText(ToQString(model_.TotalText()));
     Edit2->setVisible(model_.MaxVisible());
+    Label3->setVisible(model_.MaxVisible());
     if (Edit4->text() != ToQString(model_.Name())) Edit4->setText(ToQString(model_.Name()));
 }
 
@@ -159,7 +162,7 @@ void HistogramEditor::SaveClick()
     model_.LeaveName();
     Refresh();
     if (const std::optional<Message> refusal = model_.CheckSave()) {
-        ShowMessage(*refusal);
+        ShowMessageTitled(*refusal, HistogramEditorModel::RefusalTitle);
         return;
     }
     FileDialogRequest request;

@@ -5,6 +5,7 @@
 #include "windows/ToolWindow.h"
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -50,6 +51,8 @@ private:
     QLineEdit* Edit4 = nullptr;  // name
     QLineEdit* Edit1 = nullptr;  // Min
     QLineEdit* Edit2 = nullptr;  // Max
+    QLabel* Label2 = nullptr;    // "Min"
+    QLabel* Label3 = nullptr;    // "Max", hidden with Edit2
     QComboBox* ComboBox1 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     QLineEdit* Edit3 = nullptr;  // count

@@ -28,6 +28,7 @@
 #include "kit/MenuShortcuts.h"
 #include "kit/QtTranslations.h"
 #include "kit/Screen.h"
+#include "localization/AuxiliaryCaptionSets.h"
 #include "localization/CaptionSets.h"
 #include "localization/MainWindowNames.h"
 #include "localization/MainWindowTexts.h"
@@ -240,6 +241,9 @@ void MainWindow::ApplyLanguage(Language language)
         ApplyHint(chartToolbar_, QString::fromUtf8(tools->data(), static_cast<int>(tools->size())));
     }
     setWindowTitle(QString::fromStdString(MainWindowTitle(language, version_)));
+    // The title of the program as a whole, which the desktop shows beside the windows' own.
+    const std::string_view title = ApplicationTitle(language);
+    QGuiApplication::setApplicationDisplayName(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
     // Every other window of the run, open or hidden, takes its set in the order of the form numbers; Qt's own
     // texts follow too.
     for (ToolWindow* window : ProgramWindows(context_)) window->ApplyLanguage(language);

@@ -230,6 +230,8 @@ void MainWindow::AbsoluteValueClick()
         ShowMessage(*refusal);  // the histogram stays as it was
         return;
     }
+    // The histogram no longer matches its file: its listing is not offered.
+    Act(names::VypisVstHist)->setEnabled(false);
     window_.ClearOverlay();
     ClearQueryResults();
     ShowInputPanel();

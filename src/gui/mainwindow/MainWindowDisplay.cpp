@@ -137,7 +137,8 @@ void MainWindow::AfterHistogramChange()
     ShowInputPanel();
     ShowResultGrids();
     ClearQueryResults();
-    window_.ClearOverlay();
+    window_.HistogramReplaced();
+    marksShown_->setChecked(window_.MarksShown);
     const bool present = model_.HasHistogram();
     SetResultActions(present);
     findChild<QWidget*>(QString::fromLatin1(names::BChar))->setEnabled(present && model_.ResultHistogram.Bins > 1);

@@ -4,9 +4,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "localization/AuxiliaryCaptionSets.h"
+#include "localization/MessageNumbers.h"
+
 namespace morvik {
 
-SplashWindow::SplashWindow(const std::string& version, int milliseconds)
+SplashWindow::SplashWindow(const std::string& version, Language language, int milliseconds)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("TForm17"));
@@ -16,8 +19,9 @@ SplashWindow::SplashWindow(const std::string& version, int milliseconds)
     setStyleSheet(QStringLiteral("background: #fffff0; border: 1px solid #404080;"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(30, 24, 30, 24);
-    auto addLine = [&](const QString& text, int pointSize, bool bold) {
+    auto addLine = [&](const QString& name, const QString& text, int pointSize, bool bold) {
         auto* label = new QLabel(text, this);
+        label->setObjectName(name);
         label->setAlignment(Qt::AlignCenter);
         label->setStyleSheet(QStringLiteral("border: none; color: #202060;"));
         QFont font = label->font();
@@ -26,10 +30,18 @@ SplashWindow::SplashWindow(const std::string& version, int milliseconds)
         label->setFont(font);
         layout->addWidget(label);
     };
-    addLine(QStringLiteral("M O R V I K"), 26, true);
-    addLine(QStringLiteral("Program pro analýzu jednotlivých histogramů"), 11, false);
-    addLine(QStringLiteral("Analysis of single bounded histograms"), 11, false);
-    addLine(QStringLiteral("Version %1").arg(QString::fromStdString(version)), 10, false);
+    // The name large, the program's line, then the authors, their institution and the note.
+    int line = 0;
+    for (const CaptionText& entry : SplashCaptionSet(language)) {
+        const QString name =
+            QString::fromUtf8(entry.objectName.data(), static_cast<qsizetype>(entry.objectName.size()));
+        const QString text = QString::fromUtf8(entry.text.data(), static_cast<qsizetype>(entry.text.size()));
+        if (line == 2) layout->addSpacing(10);
+        addLine(name, text, line == 0 ? 26 : (line == 1 ? 11 : 10), line == 0 || line == 2);
+        ++line;
+    }
+    addLine(QStringLiteral("Label6"), QString::fromStdString(TextCis(msg::VersionCaption, language) + " :  " + version),
+            10, false);
     QTimer::singleShot(milliseconds, this, &QWidget::close);
 }
 

@@ -52,7 +52,9 @@ FitRankingWindow::FitRankingWindow(WindowContext& context, RawDataWindowModel& r
         if (row < 1) return;
         model_.SelectRow(row);
         Refresh();
-        SGChar->selectRow(row);
+        // The chosen row joins the marking instead of replacing it: the marking stays until the removal.
+        SGChar->selectionModel()->select(SGChar->model()->index(row, 0),
+                                         QItemSelectionModel::Select | QItemSelectionModel::Rows);
         emit fitChanged();
     });
     connect(ChBVymazRadkuTab, &QCheckBox::clicked, this, [this](bool checked) {
@@ -81,7 +83,9 @@ void FitRankingWindow::BuildControls()
     FitGridHeight(SGCharPDZ);
     SGChar = MakeGrid(this, "SGChar", RankingTableRows + 1, RankingGridColumns);
     SGChar->setSelectionBehavior(QAbstractItemView::SelectRows);
-    SGChar->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // The selection is the window's: the marking of the unsuitable fits and the chosen row. A click (or a key)
+    // only moves the current row, so it cannot wipe the marking out.
+    SGChar->setSelectionMode(QAbstractItemView::NoSelection);
     for (QTableWidget* grid : {SGCharPD, SGChar}) {
         grid->horizontalHeader()->setStretchLastSection(false);
         grid->setColumnWidth(0, 40);

@@ -252,9 +252,9 @@ void RawDataWindow::SaveTypedData()
         ShowMessage(*failure);
         return;
     }
+    // The file is written for later; what the window shows stays as it was (Open data reads the file).
     GroupBox3->setVisible(false);
-    const std::string file = *path;
-    Build([this, file] { return model_.OpenFile(file); });
+    Refresh();
 }
 
 void RawDataWindow::BuParamClick()
@@ -284,7 +284,8 @@ void RawDataWindow::BuParamClick()
 
 void RawDataWindow::FitEnded(RawDataStep step)
 {
-    ProgressBar1->setValue(ProgressBar1->maximum());
+    // The bar goes back to empty once the fit has ended.
+    ProgressBar1->setValue(0);
     SetBusy(false);
     Refresh();
     Redisplay();
@@ -368,12 +369,14 @@ void RawDataWindow::Refresh()
     StringGrid4->item(0, 1)->setText(ToQString(model_.ClosenessText()));
     BTabChar->setEnabled(model_.Ranking().has_value());
 
-    const bool shown = model_.Histogram().has_value();
+    // An eliminated fit shows nothing: no chart, no table, no characteristics.
+    const bool built = model_.Histogram().has_value();
+    const bool shown = model_.ShownHistogram().has_value();
     GroupBox4->setTitle(ToQString(model_.ShownCaption()));
     BChar->setEnabled(shown);
     UlozGraf->setEnabled(shown);
     Chart1L->setVisible(shown);
-    Chart1Min->setVisible(shown);
+    Chart1Min->setVisible(built);
     StringGrid1->setVisible(shown);
     StringGrid2->setVisible(shown && !GroupBox3->isVisible());
     if (!shown) {
@@ -455,6 +458,7 @@ std::optional<PublishedResult> RawDataWindow::TakeResult()
 void RawDataWindow::ApplyLanguage(Language language)
 {
     ToolWindow::ApplyLanguage(language);
+    GroupBox3->setTitle(ToQString(TextCis(msg::TypedDataCaption, language)));
     if (rankingWindow_) rankingWindow_->ApplyLanguage(language);
     if (charValueWindow_) charValueWindow_->ApplyLanguage(language);
     chartOptions_.ApplyLanguage(language);

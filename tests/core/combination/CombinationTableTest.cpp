@@ -81,6 +81,21 @@ TEST_F(CombinationTableTest, RefusesAFileOutsideTheCategoryFoldersAndKeepsTheRow
     EXPECT_EQ(table.Cell(1, 2), "");
     EXPECT_EQ(table.FilledRows(), 0);
     EXPECT_FALSE(table.ComputeEnabled());
+    EXPECT_FALSE(table.SaveEnabled());
+}
+
+// A refused load leaves the commands following the rows that are still filled, so none is left dead.
+TEST_F(CombinationTableTest, CommandsFollowTheFilledRowsAfterARefusedLoad)
+{
+    const std::string outside = tree.Write("Histograms/Other/coin.dis", DisText("Discrete", "0", "1", {1}));
+    LoadCoins(3);
+    ASSERT_TRUE(table.LoadRow(3, outside, tree.Root()));
+    EXPECT_EQ(table.FilledRows(), 2);
+    EXPECT_TRUE(table.SaveEnabled() && table.ComputeEnabled() && table.DelRowEnabled());
+    ASSERT_TRUE(Load(2, "bad.dis", DisText("Discrete", "0", "1", {1, 2}, 4)));
+    EXPECT_EQ(table.FilledRows(), 1);
+    EXPECT_TRUE(table.SaveEnabled() && table.DelRowEnabled());
+    EXPECT_FALSE(table.ComputeEnabled());
 }
 
 TEST_F(CombinationTableTest, EmptiesTheRowWhenTheReaderRefusesTheFile)

@@ -4,6 +4,7 @@
 #include "combination/CombinationTable.h"
 #include "combination/SummationTable.h"
 #include "combination/TaggedStream.h"
+#include "localization/TextCis.h"
 
 using namespace morvik;
 using morvik::testing::DisText;
@@ -54,39 +55,64 @@ TEST_F(TableModelFileTest, SavesAndOpensACombinationTable)
     EXPECT_EQ(opened.Result(), saved.Result());
 }
 
-TEST_F(TableModelFileTest, KeepsOnlyWholeRowsOfADamagedFile)
+// A refused file leaves the table as it was: its rows, records, selection and commands.
+TEST_F(TableModelFileTest, ARefusedFileLeavesTheTableAsItWas)
 {
-    SummationTable saved;
-    LoadRows(saved, 3);
-    const std::string bytes = TableFileBytes(saved.FileData());
-    // Cut inside the probabilities of row 2: row 1 is whole, rows 2 and 3 are not.
-    const size_t probabilities = bytes.size() - 2 - 11 * 1024 * 16;
-    const std::string path = tree.Write("cut.sum", bytes.substr(0, probabilities + 11 * 1024 + 500));
+    SummationTable summation;
+    LoadRows(summation, 3);
+    const std::string sumBytes = TableFileBytes(summation.FileData());
+    CombinationTable combination;
+    LoadRows(combination, 2);
+    TableFileData badRecord = combination.FileData();
+    badRecord.records[1].Bins = 5000;
+    // Cut inside the probabilities of row 2 of the summation table.
+    const size_t probabilities = sumBytes.size() - 2 - 11 * 1024 * 16;
+    const std::string cut = tree.Write("cut.sum", sumBytes.substr(0, probabilities + 11 * 1024 + 500));
+    const std::string sum = tree.Write("three.sum", sumBytes);
+    const std::string kom = tree.Write("two.kom", TableFileBytes(combination.FileData()));
+    const std::string bad = tree.Write("bad.kom", TableFileBytes(badRecord));
 
-    SummationTable opened;
-    const auto message = opened.OpenTable(path);
-    ASSERT_TRUE(message);
-    EXPECT_NE(message->text.find("cut.sum"), std::string::npos);
-    EXPECT_EQ(opened.FilledRowNumbers(), std::vector<int>{1});
-    EXPECT_EQ(opened.Cell(2, 1), "1");  // what was read stays
-    EXPECT_EQ(opened.Cell(2, 2), "");   // but the row holds no histogram
-    EXPECT_FALSE(opened.ComputeEnabled());
-    EXPECT_TRUE(opened.DelRowEnabled());
-}
+    struct Case {
+        const char* what;
+        bool summationTable;  // the table that opens the file
+        std::string path;
+        std::string expected;  // a part of the message
+    };
+    const Case cases[] = {
+        {"a summation table in the combination window", false, sum, FormatText(720, "three.sum")},
+        {"a combination table in the summation window", true, kom, FormatText(721, "two.kom")},
+        {"a cut summation table", true, cut, "cut.sum"},
+        {"a row whose record is not a histogram", false, bad, "row 2"},
+    };
+    for (const Case& c : cases) {
+        SummationTable summationShown;
+        CombinationTable combinationShown;
+        ComponentTable& shown = c.summationTable ? static_cast<ComponentTable&>(summationShown) : combinationShown;
+        LoadRows(shown, 2);
+        shown.SetCell(2, TableColumn::Note, "kept");
+        shown.SelectCell(2, TableColumn::Note);
+        const TableFileData before = shown.FileData();
 
-TEST_F(TableModelFileTest, RefusesARowWhoseRecordIsNotAHistogram)
-{
-    CombinationTable saved;
-    LoadRows(saved, 2);
-    TableFileData data = saved.FileData();
-    data.records[1].Bins = 5000;
-    const std::string path = tree.Write("bad.kom", TableFileBytes(data));
-
-    CombinationTable opened;
-    const auto message = opened.OpenTable(path);
-    ASSERT_TRUE(message);
-    EXPECT_NE(message->text.find("row 2"), std::string::npos);
-    EXPECT_EQ(opened.FilledRowNumbers(), std::vector<int>{1});
+        const auto message = shown.OpenTable(c.path);
+        ASSERT_TRUE(message) << c.what;
+        EXPECT_NE(message->text.find(c.expected), std::string::npos) << c.what << ": " << message->text;
+        EXPECT_EQ(shown.Columns(), before.columns) << c.what;
+        EXPECT_EQ(shown.Rows(), before.rows) << c.what;
+        for (int row = 0; row < before.rows; ++row) {
+            for (int column = 0; column < before.columns; ++column) {
+                EXPECT_EQ(shown.Cell(row, column), before.cells[row][column]) << c.what << " " << row << "," << column;
+            }
+        }
+        for (int row = 1; row <= shown.Layout().tableRows; ++row) {
+            EXPECT_EQ(shown.Record(row), before.records[row - 1]) << c.what << " row " << row;
+        }
+        EXPECT_EQ(shown.SelectedRow(), 2) << c.what;
+        EXPECT_TRUE(shown.ComputeEnabled() && shown.SaveEnabled() && shown.DelRowEnabled()) << c.what;
+    }
+    // Each file is still read by the table of its own kind.
+    SummationTable own;
+    EXPECT_FALSE(own.OpenTable(sum));
+    EXPECT_EQ(own.FilledRows(), 3);
 }
 
 TEST_F(TableModelFileTest, ReshapesToTheStoredCountsAndTranslatesOldFolders)

@@ -95,6 +95,15 @@ TEST(MainModel, AbsoluteValueReplacesTheHistogramAndNotesTheTitle)
     EXPECT_DOUBLE_EQ(model.ResultHistogram.Prob[0], 5.0 / 15);
     EXPECT_EQ(model.InputHistogram, model.ResultHistogram);
     EXPECT_EQ(model.TitleNote, "Histogram  m  in absolute value.");
+
+    // A fold changes the interval count, and the input panel shows the new one.
+    const std::string settlement =
+        folder.Write("s.dis", DisText("Discrete", "-3", "5", 8, 40, {0, 2, 6, 12, 10, 6, 4, 0}));
+    ASSERT_FALSE(model.OpenHistogramFile(settlement).has_value());
+    EXPECT_EQ(model.InputPanelTexts()[0], " 8");
+    model.TakeAbsoluteValue();
+    EXPECT_EQ(model.ResultHistogram.Bins, 4);
+    EXPECT_EQ(model.InputPanelTexts()[0], " 4");
 }
 
 TEST(MainModel, NothingLoadedRefusesNothingAndCrashesNowhere)

@@ -90,6 +90,8 @@ TEST(RawDataWindowModel, RangeAndEpsRules)
         {RawDataField::Eps, "e", TextCis(20) + " Eps : e", "1E-7"},
         {RawDataField::Eps, "0", TextCis(97), "1E-7"},
         {RawDataField::Eps, "2", TextCis(98), "1E-7"},
+        {RawDataField::Eps, "1", TextCis(98), "1E-7"},
+        {RawDataField::Eps, "0.99", "", "0.99"},
         {RawDataField::Eps, "1E-9", TextCis(98), "1E-7"},
         {RawDataField::Eps, "1E-8", "", "1E-8"},
     };
@@ -249,6 +251,40 @@ TEST(RawDataWindowModel, TheFitReportsEachTypeAndNamesTheHandOver)
     ASSERT_TRUE(handed);
     EXPECT_EQ(handed->name, "RawData_(bell-" + type + ")");
     EXPECT_EQ(handed->histogram.Min, fit.Min);
+}
+
+// A fit removed in the ranking window shows nothing when chosen, and closing then hands nothing over.
+TEST(RawDataWindowModel, AnEliminatedFitShowsAndHandsOverNothing)
+{
+    RawDataWindowModel model;
+    ASSERT_TRUE(model.OpenFile(std::string(MORVIK_FIXTURES) + "/rawdata/gamma-3000.txt").messages.empty());
+    model.Fit();
+    ASSERT_TRUE(model.Ranking());
+    std::optional<RankingTable> table = model.MakeRankingTable();
+    ASSERT_TRUE(table && table->MarkedFrom() > 0) << "the gamma data have fits too wide or too narrow";
+    model.RemoveMarked(*table);
+    int eliminated = -1;
+    for (int p = 0; p < model.Ranking()->acceptedCount; ++p) {
+        if (model.Ranking()->ranked[static_cast<size_t>(p)].closeness == 0) eliminated = p;
+    }
+    ASSERT_GE(eliminated, 0);
+
+    model.ChooseFit(eliminated);
+    EXPECT_TRUE(model.ChosenFitEliminated());
+    EXPECT_EQ(model.ClosenessText(), "0.00000");
+    EXPECT_FALSE(model.ShownHistogram());
+    EXPECT_TRUE(model.Chart({}, 0xFFFFFF, {}, "").main.bars.empty());
+    EXPECT_TRUE(model.CharacteristicsDialogText().empty());
+    EXPECT_EQ(model.CharacteristicsGrid(), (std::array<std::string, 4>{}));
+    EXPECT_TRUE(model.ShownCaption().empty());
+    EXPECT_TRUE(model.Histogram());  // the data's histogram is still built, for the next choice
+    EXPECT_FALSE(model.Close());
+
+    // NeParam shows the data's own histogram again, and that is handed over.
+    model.Build();
+    EXPECT_FALSE(model.ChosenFitEliminated());
+    ASSERT_TRUE(model.ShownHistogram());
+    EXPECT_TRUE(model.Close());
 }
 
 TEST(RawDataWindowModel, TheSettingsKeepTheAcceptedTexts)

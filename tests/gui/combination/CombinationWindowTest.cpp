@@ -13,6 +13,7 @@
 #include "combination/CombinationTable.h"
 #include "combination/CombinationWindow.h"
 #include "combination/RowGraphWindow.h"
+#include "combination/SummationTable.h"
 #include "dialogs/ScriptedDialogSeam.h"
 #include "histogram/HistogramFile.h"
 #include "localization/TextCis.h"
@@ -92,8 +93,11 @@ private slots:
         QVERIFY(f.dialogs.Last().kind == DialogKind::Warning);
         QCOMPARE(Text(f.grid, 3, 2), QString());
         QCOMPARE(f.window.Table().FilledRows(), 2);
+        // The commands follow the two rows still filled.
+        QVERIFY(f.Button("VypocetKomb")->isEnabled());
+        QVERIFY(f.Button("SaveKomb")->isEnabled());
 
-        f.LoadRow(2, f.Coin("second.dis"));  // a load enables the computation again
+        f.LoadRow(2, f.Coin("second.dis"));
         // The key filter: "," becomes ".", "e" becomes "E", a letter is swallowed.
         TypeIntoCell(f.grid, 1, 1, QStringLiteral("1,5ex0"));
         QCOMPARE(Text(f.grid, 1, 1), QStringLiteral("1.5E0"));
@@ -187,6 +191,62 @@ private slots:
         f.window.Start();
         f.window.close();
         QCOMPARE(results.count(), 1);
+    }
+
+    // A table file of the other kind is refused and the table stays as it was; a table opened marks row 1, the
+    // row that Delete row then erases.
+    void refusesASummationTableAndDeletesTheRowShown()
+    {
+        CombinationFixture f;
+        f.LoadRow(1, f.Coin("a.dis"));
+        f.LoadRow(2, f.Coin("b.dis"));
+        TypeIntoCell(f.grid, 1, 1, QStringLiteral("1"));
+        TypeIntoCell(f.grid, 2, 1, QStringLiteral("2"));
+        const std::string kom = f.folders.context.folders.ResultsFolder + "/pair.kom";
+        f.dialogs.AnswerPath(kom);
+        f.Button("SaveKomb")->click();
+
+        SummationTable summation;
+        QVERIFY(!summation.LoadRowFile(1, f.Coin("c.dis")));
+        QVERIFY(!summation.LoadRowFile(2, f.Coin("d.dis")));
+        const std::string sum = f.folders.context.folders.ResultsFolder + "/other.sum";
+        QVERIFY(!summation.SaveTable(sum));
+
+        ClickCell(f.grid, 2, 7);
+        f.dialogs.AnswerPath(sum);
+        f.Button("OtevriKomb")->click();
+        QCOMPARE(f.dialogs.Last().text, FormatText(720, "other.sum"));
+        QVERIFY(f.dialogs.Last().kind == DialogKind::Error);
+        QCOMPARE(Text(f.grid, 1, 2), QStringLiteral("a.dis"));
+        QCOMPARE(Text(f.grid, 2, 1), QStringLiteral("2"));
+        QCOMPARE(f.grid->currentRow(), 2);
+        QCOMPARE(f.window.Table().SelectedRow(), 2);
+        QVERIFY(f.Button("VypocetKomb")->isEnabled());
+        f.Button("VypocetKomb")->click();
+        QVERIFY(f.window.Table().Done());
+        // X1 + 2 X2 of two coins: the probabilities are those of the rows, not zeros.
+        const Histogram& result = f.window.Table().Result();
+        double total = 0;
+        for (int i = 0; i < result.Bins; ++i) total += result.Prob[i];
+        QVERIFY(std::abs(total - 1) < 1e-12);
+
+        // After opening a table the grid marks row 1, and Delete row asks for that row.
+        ClickCell(f.grid, 2, 1);
+        f.dialogs.AnswerPath(kom);
+        f.Button("OtevriKomb")->click();
+        QCOMPARE(f.window.Table().SelectedRow(), 1);
+        QCOMPARE(f.grid->currentRow(), 1);
+        QVERIFY(f.grid->item(1, 1)->isSelected());
+        f.dialogs.AnswerYes();
+        f.Button("DelRow")->click();
+        QVERIFY(QString::fromStdString(f.dialogs.Last().text).contains(QStringLiteral("|    1  |  1  |  a.dis")));
+        QCOMPARE(Text(f.grid, 1, 2), QStringLiteral("b.dis"));
+        QCOMPARE(f.window.Table().FilledRows(), 1);
+
+        // Shown again, the table marks no row: Delete row has nothing to act on.
+        f.window.Start();
+        QCOMPARE(f.grid->currentRow(), -1);
+        QVERIFY(f.dialogs.Mismatches().empty());
     }
 };
 

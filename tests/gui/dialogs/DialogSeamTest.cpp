@@ -3,11 +3,13 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 
 #include "GuiTest.h"
@@ -161,6 +163,34 @@ private slots:
         QCOMPARE(
             seam.ShowMessage("Confirmation", "Go?", DialogKind::Confirmation, DialogButtons::YesNo, DialogResultNo),
             DialogResultYes);
+    }
+
+    // A spaced-out question keeps each of its lines on one line: "O v e r w r i t e ?" is not broken.
+    void aSpacedOutMessageKeepsItsLinesWhole()
+    {
+        QtDialogSeam seam;
+        const std::string text =
+            FormatText(21, "/home/user/Documents/Verosal/Histograms/Calculated/Kombinace.kom", Language::English) +
+            "\r\n";
+        bool whole = false;
+        QString shown;
+        WhenShown<QMessageBox>([&](QMessageBox& box) {
+            auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            QVERIFY(label);
+            shown = label->text();
+            const QFontMetrics metrics(label->font());
+            // The label draws its text inside its margins and after its indent.
+            const QRect room = label->contentsRect().adjusted(std::max(label->indent(), 0), 0, 0, 0);
+            const int wrapped =
+                metrics.boundingRect(room, Qt::TextExpandTabs | Qt::TextWordWrap | Qt::AlignLeft, shown).height();
+            const int unwrapped =
+                metrics.boundingRect(QRect(0, 0, 1 << 20, 1 << 10), Qt::TextExpandTabs | Qt::AlignLeft, shown).height();
+            whole = wrapped <= unwrapped;
+            box.button(QMessageBox::No)->click();
+        });
+        seam.ShowMessage("Confirmation", text, DialogKind::Confirmation, DialogButtons::YesNo, DialogResultNo);
+        QVERIFY(shown.contains(QStringLiteral("O v e r w r i t e ?")));
+        QVERIFY(whole);
     }
 
     // The splash deletes itself after a few seconds; a message box it carried would go with it while open.

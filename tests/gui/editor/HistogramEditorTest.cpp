@@ -3,6 +3,7 @@
 // it was, and the texts in both languages.
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -126,6 +127,24 @@ private slots:
         QCOMPARE(f.window->Model().HistogramFile, path);
     }
 
+    // The Max box and its caption Label3 show for "Discrete" only.
+    void pureDiscreteHidesMaxWithItsCaption()
+    {
+        EditorFixture f;
+        f.OpenEditor();
+        auto* label = f.Child<QLabel>("Label3");
+        QCOMPARE(label->text(), QStringLiteral("Max"));
+        QVERIFY(label->isVisible());
+        QVERIFY(f.Child<QLineEdit>("Edit2")->isVisible());
+        f.Child<QComboBox>("ComboBox1")->setCurrentIndex(1);
+        QVERIFY(!label->isVisible());
+        QVERIFY(!f.Child<QLineEdit>("Edit2")->isVisible());
+        QVERIFY(f.Child<QLabel>("Label2")->isVisible());
+        f.Child<QComboBox>("ComboBox1")->setCurrentIndex(0);
+        QVERIFY(label->isVisible());
+        f.editor.close();
+    }
+
     void withoutAHistogramTheCorrectionTypesANewOne()
     {
         EditorFixture f;
@@ -169,6 +188,8 @@ private slots:
         QVERIFY(!f.dialogs.Recorded().empty());
         QVERIFY(f.dialogs.Recorded().back().text.find(TextCis(message)) != std::string::npos);
         QCOMPARE(f.dialogs.Recorded().back().type, DialogType::Message);
+        // Every refusal of the save is titled "Error" (message 3), also those of the confirmation kind.
+        QCOMPARE(f.dialogs.Recorded().back().title, TextCis(3));
         QVERIFY(f.editor.isVisible());
         QVERIFY(!f.window->isEnabled());
         QVERIFY(std::filesystem::is_empty(f.Results()));

@@ -1,7 +1,10 @@
 // The main window driven as a user drives it: by its controls' objectNames, with scripted dialogs.
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -15,12 +18,15 @@
 #include "chart/ChartColour.h"
 #include "combination/CombinationTable.h"
 #include "common/NumberText.h"
+#include "editor/HistogramEditor.h"
 #include "histogram/HistogramFile.h"
 #include "histogram/IntervalTable.h"
 #include "kit/IntervalTableView.h"
+#include "localization/AuxiliaryCaptionSets.h"
 #include "localization/MainWindowNames.h"
 #include "localization/TextCis.h"
 #include "mainwindow/SignalExit.h"
+#include "mainwindow/SplashWindow.h"
 #include "mainwindow/ToolWindows.h"
 #include "shell/ReOpenStack.h"
 
@@ -255,6 +261,86 @@ private slots:
         QCOMPARE(f.Edit(names::Edit3)->text(), QString("1.00"));
         QVERIFY(!f.Action(names::AbsHodHist1)->isEnabled());
         QCOMPARE(f.window->ChartContent().titleLines.size(), std::size_t(3));
+    }
+
+    // The settlement example: 8 intervals over -3 .. 5 fold into 4 over 0 .. 4. The input grid shows the new
+    // count, and the listing of the saved file is no longer offered, since the file holds another histogram.
+    void absoluteValueShowsItsIntervalsAndNoLongerListsTheFile()
+    {
+        MainWindowFixture f;
+        ToolWindows tools(*f.window, f.context);  // the listing windows follow the files read
+        f.Open(f.Fixture("settlement.dis"));
+        QCOMPARE(f.Cell(names::StringGrid4, 0, 1), QString(" 8"));
+        QVERIFY(f.Action(names::VypisVstHist)->isEnabled());
+        QVERIFY(f.Find<QToolButton>(names::VypisHist)->isEnabled());
+        f.Find<QToolButton>(names::AbsHodHist)->click();
+        QCOMPARE(f.window->Model().ResultHistogram.Bins, 4);
+        QCOMPARE(f.Cell(names::StringGrid4, 0, 1), QString(" 4"));
+        QCOMPARE(f.Cell(names::StringGrid3, 0, 1), QString(" 4"));
+        QVERIFY(!f.Action(names::VypisVstHist)->isEnabled());
+        QVERIFY(!f.Find<QToolButton>(names::VypisHist)->isEnabled());
+        // Opening the file again offers its listing again.
+        f.Open(f.Loads() + "/settlement.dis");
+        QCOMPARE(f.Cell(names::StringGrid4, 0, 1), QString(" 8"));
+        QVERIFY(f.Action(names::VypisVstHist)->isEnabled());
+    }
+
+    // "Marks of data" starts unticked for every histogram that takes the window's place.
+    void theMarksAreResetForEveryNewHistogram()
+    {
+        MainWindowFixture f;
+        ToolWindows tools(*f.window, f.context);
+        auto* marks = f.Find<QCheckBox>(names::CheckBox1);
+        const auto tick = [&] {
+            marks->click();
+            QVERIFY(marks->isChecked());
+            QVERIFY(f.window->ChartContent().main.marks.visible);
+        };
+        f.Open(f.Fixture("uniform.dis"));
+        tick();
+        f.Open(f.Fixture("dice.dis"));
+        QVERIFY(!marks->isChecked());
+        QVERIFY(!f.window->ChartContent().main.marks.visible);
+
+        tick();
+        f.Action(names::Novyhistogram1)->trigger();
+        QVERIFY(!marks->isChecked());
+        tools.Editor()->close();
+
+        f.Open(f.Fixture("uniform.dis"));
+        tick();
+        PublishedResult result;
+        result.histogram = f.window->Model().ResultHistogram;
+        result.kind = HistogramKind::Discrete;
+        result.name = "Kombinace";
+        f.window->PublishResult(result);
+        QVERIFY(!marks->isChecked());
+        QVERIFY(!f.window->ChartContent().main.marks.visible);
+    }
+
+    // The splash names the program, its authors, their institution and the note, with the version; the
+    // application's title follows the language.
+    void theSplashAndTheApplicationTitleSpeakTheLanguage()
+    {
+        for (const Language language : {Language::Czech, Language::English}) {
+            SplashWindow splash("9.8.7", language, 60000);
+            for (const CaptionText& entry : SplashCaptionSet(language)) {
+                auto* label = splash.findChild<QLabel*>(QString::fromUtf8(entry.objectName.data()));
+                QVERIFY(label);
+                QCOMPARE(label->text().toStdString(), std::string(entry.text));
+            }
+            QCOMPARE(splash.findChild<QLabel*>(QStringLiteral("Label6"))->text().toStdString(),
+                     TextCis(62, language) + " :  9.8.7");
+        }
+        QVERIFY(std::string(SplashCaptionSet(Language::English)[2].text).find("Authors") != std::string::npos);
+
+        MainWindowFixture f;
+        f.window->CzechClick();
+        QCOMPARE(QGuiApplication::applicationDisplayName(),
+                 QString::fromUtf8("Morvik : Program pro analýzu jednotlivých histogramů"));
+        f.window->EnglishClick();
+        QCOMPARE(QGuiApplication::applicationDisplayName().toStdString(),
+                 std::string(ApplicationTitle(Language::English)));
     }
 
     void saveAndResults()

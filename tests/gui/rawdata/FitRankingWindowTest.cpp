@@ -191,6 +191,19 @@ private slots:
                          marked.contains(f.Cell("SGChar", r, 1)));
             }
         }
+        // A click on a row shows its fit and keeps the marking: the user sees what the removal takes.
+        const QStringList shown = f.Names();
+        const int chosen = 1;
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(grid->model()->index(chosen, 2)).center());
+        QCOMPARE(f.window.findChild<QComboBox*>(QStringLiteral("CBTypPara"))->currentText(),
+                 f.Cell("SGChar", chosen, 1));
+        for (int r = 1; r <= f.Count(); ++r) {
+            QCOMPARE(grid->selectionModel()->isRowSelected(r, QModelIndex()),
+                     r == chosen || marked.contains(shown[r - 1]));
+        }
+        QVERIFY(purge->isVisible());
+
         purge->click();
         QVERIFY(!purge->isVisible());
         // Exactly the marked fits are gone, from the table and from the raw-data window's list.
@@ -204,6 +217,21 @@ private slots:
             if (marked.contains(name)) QCOMPARE(fit.closeness, 0.0);
             if (kept.contains(name)) QVERIFY(fit.closeness > 0);
         }
+
+        // An eliminated fit chosen in the raw-data window's list shows nothing, and closing hands nothing over.
+        auto* list = f.window.findChild<QComboBox*>(QStringLiteral("CBTypPara"));
+        const int eliminated = list->findText(marked.first());
+        QVERIFY(eliminated >= 0);
+        list->setCurrentIndex(eliminated);
+        emit list->activated(eliminated);
+        QVERIFY(f.window.Model().ChosenFitEliminated());
+        QVERIFY(!f.window.findChild<ChartView*>(QStringLiteral("Chart1L"))->isVisible());
+        QVERIFY(!f.window.findChild<QWidget*>(QStringLiteral("StringGrid2"))->isVisible());
+        QVERIFY(!f.window.findChild<QWidget*>(QStringLiteral("BChar"))->isEnabled());
+        f.ranking->close();
+        QSignalSpy results(&f.window, &ToolWindow::resultReady);
+        f.window.close();
+        QCOMPARE(results.count(), 0);
     }
 
     void theFitShowsAsHistogramOrProbabilityPlot()

@@ -189,10 +189,25 @@ private slots:
         QCOMPARE(f.window.Model().Histogram()->min, f.window.Model().Data()->dataMin);
     }
 
+    void anEpsOfOneIsRefusedAtEntry()
+    {
+        RawDataFixture f;
+        f.window.Start();
+        f.Open(NormalData);
+        const QString before = f.Edit("EdEps")->text();
+        f.Enter("EdEps", QStringLiteral("1"));
+        QCOMPARE(Q(f.dialogs.Last().text), Q(TextCis(98)));
+        QCOMPARE(f.dialogs.Last().kind, DialogKind::Error);
+        // The Eps the window was opened with is taken again and the histogram is built with it.
+        QCOMPARE(f.Edit("EdEps")->text(), before);
+        QVERIFY(f.Find<ChartView>("Chart1L")->isVisible());
+    }
+
     void typedDataAreSavedAndOpened()
     {
         RawDataFixture f;
         f.window.Start();
+        f.Open(NormalData);
         f.Find<QPushButton>("BNovy")->click();
         QVERIFY(f.Find<QGroupBox>("GroupBox3")->isVisible());
         f.Find<QPlainTextEdit>("Memo1")->setPlainText("1\n2,5\n\n4");
@@ -200,9 +215,16 @@ private slots:
         const std::string path = f.dir.path().toStdString() + "/typed.txt";
         f.dialogs.AnswerPath(path);
         f.Find<QPushButton>("BSave")->click();
-        QCOMPARE(f.dialogs.Recorded().at(0).type, DialogType::SaveFile);
-        QCOMPARE(f.dialogs.Recorded().at(0).file.folder, f.context.folders.RawDataFolder);
+        QCOMPARE(f.dialogs.Recorded().at(1).type, DialogType::SaveFile);
+        QCOMPARE(f.dialogs.Recorded().at(1).file.folder, f.context.folders.RawDataFolder);
         QVERIFY(!f.Find<QGroupBox>("GroupBox3")->isVisible());
+        // The file is written, not opened: the window still shows the data it had.
+        QVERIFY(QFile::exists(Q(path)));
+        QCOMPARE(f.Edit("EdNazev")->text(), QString("normal-2000.txt"));
+        QCOMPARE(f.window.Model().Data()->Count(), 2000);
+        QVERIFY(f.Find<IntervalTableView>("StringGrid2")->isVisibleTo(&f.window));
+        // Open data reads it.
+        f.Open(path);
         QCOMPARE(f.Edit("EdNazev")->text(), QString("typed.txt"));
         QCOMPARE(f.Cell("StringGrid3", 0, 1), QString("     4"));
         QCOMPARE(f.window.Model().Data()->mean, (1 + 2.5 + 0 + 4) / 4);
@@ -230,7 +252,7 @@ private slots:
         QVERIFY(!f.Edit("EdMin")->isEnabled());
         QVERIFY(finished.wait(240000));
         QCOMPARE(finished.size(), 1);
-        QCOMPARE(progress->value(), progress->maximum());
+        QCOMPARE(progress->value(), 0);  // the bar is reset once the fit has ended
         // The ranking opens by itself; this window waits for it, its controls ready again.
         QVERIFY(f.window.RankingWindow() && f.window.RankingWindow()->isVisible());
         QVERIFY(!f.window.isEnabled());
@@ -363,6 +385,7 @@ private slots:
         QCOMPARE(f.Cell("StringGrid3", 0, 0), count);
         QCOMPARE(f.Cell("StringGrid4", 0, 0), closeness);
         QCOMPARE(f.Find<QGroupBox>("GroupBox2")->title(), group);
+        QCOMPARE(f.Find<QGroupBox>("GroupBox3")->title(), Q(TextCis(146, static_cast<Language>(language))));
         QCOMPARE(f.Find<QPushButton>("Button2")->text(), button);
         QCOMPARE(f.Find<QToolButton>("OpenData")->toolTip(), hint);
 
