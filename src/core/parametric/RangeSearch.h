@@ -3,7 +3,8 @@
 
 namespace morvik {
 
-// The most steps any one search, scan or climb may take before the generation is refused.
+// The most steps a walk that steps one point at a time may take before the generation is refused (the walks
+// that bisect reach much further; see RangeSearch.cpp).
 inline constexpr long long MaxSearchSteps = 100'000'000;
 
 // Thrown when a search cannot end: its step no longer moves x, or it ran out of steps.

@@ -251,5 +251,31 @@ TEST(StridedSearch, UpwardScanPassesARise)
     }
 }
 
+// Walks of 1e15 and more steps (once refused at 100,000,000 steps, or seconds of stepping): the bisecting walk
+// ends at the first step point at or below the level after a few hundred evaluations of the density.
+TEST(StridedSearch, LongWalksEndAtTheFirstPointBelowTheLevel)
+{
+    struct Case {
+        long double p1, power, step;
+    };
+    // x^-power from p1: the level 1e-7 of f(p1) is crossed at p1 * 1e7^(1 / power).
+    const Case cases[] = {{1.03e11L, 2, 0.1L}, {1e6L, 3, 0.05L}, {2, 1.5L, 1e-9L}};
+    for (const Case& c : cases) {
+        long evaluations = 0;
+        const DensityFunction f = [&](long double x) {
+            ++evaluations;
+            return std::pow(x, -c.power);
+        };
+        const long double end = UpwardScanMax(f, c.p1, c.step, f(c.p1) * 1e-7L, TailShape::SmoothTails);
+        const long double crossing = c.p1 * std::pow(1e7L, 1 / c.power);
+        // The scan keeps the last step point above the level. Step points are sums rounded one by one, so over
+        // 1e15 steps they drift from p1 + k step by the rounding of the step (up to 1e-4 of it at x = 1e14).
+        EXPECT_NEAR(static_cast<double>(end / crossing), 1.0, 1e-3) << static_cast<double>(c.p1);
+        EXPECT_GT(f(end), f(c.p1) * 1e-7L) << static_cast<double>(c.p1);
+        EXPECT_LE(f(end + 2 * c.step), f(c.p1) * 1e-7L) << static_cast<double>(c.p1);
+        EXPECT_LT(evaluations, 1000) << static_cast<double>(c.p1);
+    }
+}
+
 }  // namespace
 }  // namespace morvik
