@@ -57,6 +57,7 @@ const SlowInput SlowInputs[] = {
     {"Levy_1e7", LevyType, {"1e7", "1", "1", "1"}},
     {"Half-Logistic_1000", HalfLogisticType, {"1000", "1", "1", "1"}},
     {"Gama_400_1", GamaType, {"400", "1", "1", "1"}},
+    {"Gama_5.4e11_2992", GamaType, {"5.4e11", "2992", "1", "1"}},
     {"X2_1e5", ChiSquareType, {"1e5", "1", "1", "1"}},
     {"Students_1e20", StudentType, {"1e20", "1", "1", "1"}},
     {"LogNormal_3P_10_1_10", LogNormal3PType, {"10", "1", "10", "1"}},

@@ -153,6 +153,25 @@ L BetaDensity(L alfa, L beta, L y, L oneMinusY, L width)
     return std::exp(logDensity);
 }
 
+// The regularised incomplete gamma functions P(a, z) (lower) or Q(a, z) (upper) for a shape above 1e8, where the
+// library's series give up: Temme's uniform expansion, Q = erfc(eta sqrt(a / 2)) / 2 + e^(-a eta^2 / 2) /
+// sqrt(2 pi a) C0(eta) with lambda = z / a, eta^2 / 2 = lambda - 1 - ln lambda and C0 = 1 / (lambda - 1) - 1 / eta;
+// the terms left out are below a^-3/2 of the density's scale.
+constexpr L HugeGammaShape = 1e8L;
+
+L HugeShapeGammaTail(L a, L z, bool upper)
+{
+    if (!(z > 0)) return upper ? 1 : 0;
+    const L d = (z - a) / a;  // lambda - 1
+    // lambda - 1 - ln lambda, by its series where the two cancel
+    const L half = std::fabs(d) < 1e-4L ? d * d * (0.5L - d / 3 + d * d / 4 - d * d * d / 5) : d - std::log1p(d);
+    const L eta = (d < 0 ? -1 : 1) * std::sqrt(2 * half);
+    const L c0 = std::fabs(eta) < 1e-3L ? -1.0L / 3 + eta / 12 - 2 * eta * eta / 135 : 1 / d - 1 / eta;
+    const L correction = std::exp(-a * eta * eta / 2) / std::sqrt(2 * PiL * a) * c0;
+    const L argument = eta * std::sqrt(a / 2);
+    return upper ? bm::erfc(argument, Policy()) / 2 + correction : bm::erfc(-argument, Policy()) / 2 - correction;
+}
+
 // Lévy with location 0 and scale c: F = erfc(sqrt(c / (2x))).
 L Levy(Op op, L c, L x)
 {
@@ -222,6 +241,8 @@ L Evaluate(const ExactDistribution& d, Op op, L x)
         if (op == Op::Pdf) return BetaDensity(P1, P2, (x - P3) / (P4 - P3), (P4 - x) / (P4 - P3), P4 - P3);
         return ApplyScaled(op, bm::beta_distribution<L, Policy>(P1, P2), x, P3, P4 - P3);
     case GamaType:
+        if (P1 > HugeGammaShape && (op == Op::Cdf || op == Op::Ccdf))
+            return HugeShapeGammaTail(P1, x / P2, op == Op::Ccdf);
         // The library gives 0 for the density at 0 whatever the shape: for k = 1 it is 1 / theta, below 1 infinite.
         if (op == Op::Pdf && x == 0) return P1 == 1 ? 1 / P2 : P1 < 1 ? Infinity : 0;
         return Apply(op, bm::gamma_distribution<L, Policy>(P1, P2), x);
@@ -232,7 +253,11 @@ L Evaluate(const ExactDistribution& d, Op op, L x)
         return Apply(op, bm::uniform_distribution<L, Policy>(P1, P2), x);
     case TriangularType: return Apply(op, bm::triangular_distribution<L, Policy>(P1, P3, P2), x);
     case ExponentialType: return Apply(op, bm::exponential_distribution<L, Policy>(1 / P1), x);
-    case ChiSquareType: return Apply(op, bm::chi_squared_distribution<L, Policy>(P1), x);
+    case ChiSquareType:
+        if (P1 / 2 > HugeGammaShape && (op == Op::Cdf || op == Op::Ccdf)) {
+            return HugeShapeGammaTail(P1 / 2, x / 2, op == Op::Ccdf);
+        }
+        return Apply(op, bm::chi_squared_distribution<L, Policy>(P1), x);
     case HalfLogisticType: return HalfLogistic(op, x);
     case LogNormal3PType: {
         const auto shape = LogNormal3PShapeOf(P3);

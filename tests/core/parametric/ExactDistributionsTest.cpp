@@ -197,6 +197,25 @@ TEST(ExactDistributions, ClosedFormsAndFarTails)
     EXPECT_NEAR(static_cast<double>(ExactCdf(student, -2)), static_cast<double>(std::erfc(std::sqrt(2.0L)) / 2), 1e-15);
     EXPECT_NEAR(static_cast<double>(LogBeta(0.5L, 1e20L)),
                 static_cast<double>(std::lgamma(0.5L) - 0.5L * std::log(1e20L)), 1e-12);
+    // Shapes beyond 1e8 take an asymptotic expansion: it meets the library's series where both hold, and far
+    // beyond it the normal limit with its skewness term, Q(a, a + t sqrt(a)) = Phi(-t) - (1 - t^2) phi(t) / (3
+    // sqrt(a)) + O(1 / a).
+    for (const L t : {-3.0L, -0.3L, 0.0L, 0.3L, 2.0L, 5.0L}) {
+        // 100 either side of 1e8: Q(a, a + t sqrt(a)) moves by its skewness term, 4e-9 of it at t = 5.
+        const L below = 1e8L - 100, above = 1e8L + 100;
+        const ExactDistribution series{GamaType, {below, 1}};
+        const ExactDistribution expansion{GamaType, {above, 1}};
+        const L q = ExactCcdf(series, below + t * std::sqrt(below));
+        EXPECT_NEAR(static_cast<double>(ExactCcdf(expansion, above + t * std::sqrt(above)) / q), 1.0, 1e-8)
+            << static_cast<double>(t);
+        const L huge = 5.4e11L;
+        const ExactDistribution hugeGamma{GamaType, {huge, 2992}};
+        const L phi = std::exp(-t * t / 2) / std::sqrt(2 * Pi);
+        const L limit = std::erfc(t / std::sqrt(2.0L)) / 2 - (1 - t * t) * phi / (3 * std::sqrt(huge));
+        EXPECT_NEAR(static_cast<double>(ExactCcdf(hugeGamma, 2992 * (huge + t * std::sqrt(huge)))),
+                    static_cast<double>(limit), 1e-11)
+            << static_cast<double>(t);
+    }
     // LogNormal_3P lives on one side of its threshold only.
     const ExactDistribution skewed{LogNormal3PType, {10, 1, 10}};
     const auto shape = LogNormal3PShapeOf(10);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -155,6 +156,55 @@ TEST(ParametricSweep, EveryGenerationIsExactOrRefusedWithAMessage)
             EXPECT_LE(below + above, AllowedOutside(c))
                 << "range " << static_cast<double>(min) << " .. " << static_cast<double>(max) << " leaves out " << below
                 << " + " << above;
+        }
+    }
+}
+
+// Random parameters over every type, from 1e-6 to 1e12 in magnitude and of either sign where a sign is allowed:
+// every generation is refused with a message or holds the exact probabilities of its intervals over a finite range.
+TEST(ParametricSweep, RandomParametersGenerateExactlyOrAreRefused)
+{
+    std::mt19937_64 random(24);
+    auto magnitude = [&] { return std::pow(10.0, std::uniform_real_distribution<double>(-6, 12)(random)); };
+    auto sign = [&] { return std::uniform_int_distribution<int>(0, 3)(random) == 0 ? -1.0 : 1.0; };
+    for (int run = 0; run < 480; ++run) {
+        const int type = run % DistributionTypeCount;
+        std::array<double, 4> p{sign() * magnitude(), magnitude(), magnitude(), 0};
+        if (type == BetaUniversalType) p[3] = p[2] + magnitude();
+        if (type == UniformType || type == TriangularType) p[1] = p[0] + magnitude();
+        if (type == TriangularType) p[2] = p[0] + (p[1] - p[0]) * std::uniform_real_distribution<double>(0, 1)(random);
+        if (type == LogNormal3PType)
+            p[2] = sign() * std::pow(10.0, std::uniform_real_distribution<double>(-2, 2)(random));
+        const ExactDistribution d{type, {p[0], p[1], p[2], p[3]}};
+        const std::string label =
+            TypeListText(type) + " " + Text(p[0]) + " " + Text(p[1]) + " " + Text(p[2]) + " " + Text(p[3]);
+        ParametricGenerator generator;
+        generator.SetTexts({Text(p[0]), Text(p[1]), Text(p[2]), Text(p[3])});
+        const GenerationOutcome outcome =
+            generator.VypParaRoz({type, 1e-7, 128, HistogramKind::Discrete, std::nullopt});
+        if (!outcome.GenerationOk) {
+            const bool told = (outcome.refusal && !outcome.refusal->message.text.empty()) ||
+                              (outcome.faultMessage && !outcome.faultMessage->text.empty());
+            EXPECT_TRUE(told) << label;
+            continue;
+        }
+        ASSERT_TRUE(outcome.result) << label;
+        const long double min = outcome.result->outerMin, max = outcome.result->outerMax;
+        ASSERT_TRUE(std::isfinite(static_cast<double>(min)) && std::isfinite(static_cast<double>(max)) && min < max)
+            << label;
+        std::vector<long double> exact(128);
+        long double inside = 0;
+        Cumulative lower = CumulativeAt(d, min);
+        for (int i = 0; i < 128; ++i) {
+            const Cumulative upper = CumulativeAt(d, i == 127 ? max : min + (max - min) * (i + 1) / 128);
+            exact[static_cast<size_t>(i)] = IntervalProbability(lower, upper);
+            inside += exact[static_cast<size_t>(i)];
+            lower = upper;
+        }
+        for (int i = 0; i < 128; ++i) {
+            EXPECT_NEAR(outcome.result->histogram.Prob[static_cast<size_t>(i)],
+                        static_cast<double>(exact[static_cast<size_t>(i)] / inside), 1e-9)
+                << label << " interval " << i;
         }
     }
 }
