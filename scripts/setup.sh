@@ -9,10 +9,11 @@ shift || true
 
 # clang builds the fuzz harnesses (scripts/fuzz.sh), unzip reads workbooks back in the tests, Qt's translations
 # turn its own dialogs Czech with the program; the last line: the tools that check the desktop entry, metainfo,
-# file types and manual pages.
+# file types and manual pages; Boost.Math gives the parametric distributions their exact distribution functions.
 packages=(g++ cmake ninja-build pkgconf qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev libsimpleini-dev
           libicu-dev libxlsxwriter-dev libjpeg-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
           xvfb xauth clang unzip
+          libboost-math-dev
           desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl man-db
           ${MORVIK_EXTRA_PACKAGES:-})
 missing=()

@@ -40,7 +40,7 @@ inline constexpr int DistributionTypeCount = 24;
 enum class RangeRule {
     ThresholdSearch,   // both ways from the start until the density falls to Eps times its start value
     RatioSearch,       // both ways until the density over its start value falls to Eps
-    SearchFromZero,    // both ways until the density itself falls to Eps
+    SearchFromZero,    // both ways until the density falls to Eps times its start value, not below 0
     UnitScan,          // Beta in [0, 1] from its mode
     IntervalScan,      // Beta in [a, b]: climb to the mode, then both ways
     ParetoScan,        // upwards from P1, stopping on a flat density

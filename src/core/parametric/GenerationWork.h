@@ -22,6 +22,7 @@ struct GenerationWork {
     int bins = 0;
     const FitInputs* fit = nullptr;  // set in fit mode
     bool fitUserRange = false;
+    bool pointValues = false;  // Pure Discrete: each value is the density at its point, not an interval's probability
 
     std::array<long double, 4> parameters{};
     DensityState density;
@@ -30,6 +31,7 @@ struct GenerationWork {
     double width = 0;
     double lowerLimit = 0;  // with the fit's own range, centres below it get no value
     long double sum = 0;
+    std::array<long double, MaxBins> raw{};  // the interval values before normalisation
     std::array<double, MaxBins> values{};
     double total = 0;
 
@@ -42,7 +44,8 @@ struct GenerationWork {
 void SetUpType(GenerationWork& work, ParameterTexts& texts, std::string& description);
 // Sets Min and Max by the type's range rule (with the fit's additions); throws GenerationFailure.
 void FindRange(GenerationWork& work);
-// `FillIntervals`: Width and the interval values at the interval centres.
+// `FillIntervals`: Width and the interval values: the probability of each interval (the density at the interval
+// centres for Pure Discrete).
 void FillIntervals(GenerationWork& work);
 // Turns the values into probabilities and sets Total; false when there is no density at all (Sum = 0).
 bool NormaliseIntervals(GenerationWork& work);

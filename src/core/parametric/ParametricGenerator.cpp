@@ -56,6 +56,7 @@ GenerationOutcome ParametricGenerator::VypParaRoz(const GenerationRequest& reque
     work.bins = request.bins;
     work.fit = request.fit ? &*request.fit : nullptr;
     work.fitUserRange = request.fit && request.fit->FitUserRange;
+    work.pointValues = request.kind == HistogramKind::PureDiscrete;
     const bool window = !work.FitMode();
 
     // A failure without a dialog of its own still tells the window's user that nothing came of it.

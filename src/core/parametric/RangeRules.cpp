@@ -1,10 +1,13 @@
 // The range Min..Max of each type: the searches and scans, the fixed ranges, and the fit's additions.
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
 
 #include "localization/MessageNumbers.h"
 #include "localization/TextCis.h"
 #include "parametric/DistributionCatalogue.h"
+#include "parametric/ExactDistributions.h"
 #include "parametric/FloatingPointGuard.h"
 #include "parametric/GenerationWork.h"
 #include "parametric/RangeSearch.h"
@@ -35,7 +38,8 @@ Start StartOf(const GenerationWork& work, const DensityFunction& f)
     case WeibullType: {
         const long double m = P2 > 1 ? std::max(P1, P2) : std::min(P1, P2);
         const long double step = 0.001L * m;
-        if (!(P1 > 1)) return {0.00001L, step};
+        // A density falling from 0 starts the search at 0.00001 of its scale, so that the range follows the unit.
+        if (!(P1 > 1)) return {0.00001L * P2, step};
         if (work.FitMode()) return {ClimbToMode(f, 0.000001L, step, false), step};
         return {P2 * SafePower(static_cast<double>((P1 - 1) / P1), static_cast<double>(1 / P1)), step};
     }
@@ -43,7 +47,8 @@ Start StartOf(const GenerationWork& work, const DensityFunction& f)
     case LevyType: return {P1 / 3, 0.001L * P1};
     case StudentType: return {0, 0.1L};
     case BetaInZeroType: return {P1 > 1 && P2 > 1 ? (P1 - 1) / (P1 + P2 - 2) : 0.00001L, 0.001L};
-    case BetaUniversalType: return {work.parameters[2], 0.0001L};
+    // A ten-thousandth of the interval: the same steps whatever the unit of x (0.0001 on [0, 1]).
+    case BetaUniversalType: return {work.parameters[2], 0.0001L * (work.parameters[3] - work.parameters[2])};
     case GamaType: return {(P1 - 1) * P2, 0.001L * P2};
     case SnedecorType: return {ClimbToMode(f, 0.01L, 0.01L, true), 0.01L};
     case ParetoType: {
@@ -53,38 +58,17 @@ Start StartOf(const GenerationWork& work, const DensityFunction& f)
         return {P1, step};
     }
     case ExponentialType: return {P1, 0.1L * P1};
-    case ChiSquareType:
-        ClimbToMode(f, 0.0001L, 0.01L, false);  // its result is not used
-        return {P1, 0.01L};
+    case ChiSquareType: return {P1, 0.01L};
     case HalfLogisticType: return {P1, 0.1L};
     default: return {};
     }
 }
 
-// The types whose densities fall away from a single peak with a logarithm that is concave, convex, or concave
-// and then convex there; their searches may stride over the tails. The log-normal with three parameters is
-// mirrored about its lower end and the Beta densities may rise towards both ends, so they step throughout;
-// except Beta_universal with both exponents at least 0 (alfa, beta >= 1), whose logarithm
-// A ln(x - a) + B ln(b - x) is concave over the whole of (a, b).
+// Every density of the catalogue, evaluated exactly, has a single peak (or falls from the start of its support,
+// or rises to its end), so the searches may bisect. The scan in [0, 1] keeps to its steps (at most a thousand).
 TailShape TailShapeOf(const GenerationWork& work)
 {
-    switch (work.type) {
-    case BetaUniversalType:
-        return work.density.A >= 0 && work.density.B >= 0 ? TailShape::SmoothTails : TailShape::Unknown;
-    case LogNormal3PType:
-    case BetaInZeroType: return TailShape::Unknown;
-    default: return TailShape::SmoothTails;
-    }
-}
-
-// Beta_universal is (x - a)^A (b - x)^B over constants: with one exponent 0 it is a power of one distance, and
-// the sign of the other exponent tells whether it rises or falls from a to b (with both 0 it is flat, which the
-// climb passes as it passes a rise).
-Slope BetaSlope(const DensityState& density)
-{
-    if (density.B == 0) return density.A >= 0 ? Slope::Rising : Slope::Falling;
-    if (density.A == 0) return density.B > 0 ? Slope::Falling : Slope::Rising;
-    return Slope::Unknown;
+    return work.type == BetaInZeroType ? TailShape::Unknown : TailShape::SmoothTails;
 }
 
 void TakeUserRange(GenerationWork& work)
@@ -137,6 +121,20 @@ void WidenToData(GenerationWork& work)
     }
 }
 
+// Weibull with a shape below 1 falls from an infinite density at 0, so a level relative to the density at any
+// point leaves out much of its long tail (8 % for k = 0.1). Its range reaches at least the point above which
+// only Eps of the probability lies; a distribution whose point lies beyond the double range (k = 1e-11: its
+// median is e^-3.7e10, its upper quantiles e^+3e11) is beyond what a histogram can hold.
+void ReachWeibullTail(GenerationWork& work)
+{
+    const ExactDistribution exact{work.type, work.parameters};
+    const std::optional<long double> end = ExactQuantile(exact, 1 - work.eps);
+    if (!end || !(*end <= std::numeric_limits<double>::max()) || !(*end > 0)) {
+        throw GenerationFailure{GenerationRefusal{Message::Information(TextCis(msg::UnusableParameters)), 0, false}};
+    }
+    work.max = std::max(work.max, static_cast<double>(*end));
+}
+
 void SearchForRange(GenerationWork& work, const DensityFunction& f)
 {
     const DistributionType& info = DistributionTypeInfo(work.type);
@@ -159,6 +157,7 @@ void SearchForRange(GenerationWork& work, const DensityFunction& f)
     work.min = static_cast<double>(found.min);
     work.max = static_cast<double>(found.max);
     if (info.minZero) work.min = 0;
+    if (work.type == WeibullType && work.parameters[0] < 1 && !work.FitMode()) ReachWeibullTail(work);
     if (work.FitMode() && (work.type == LogNormal2PType || work.type == FisherTippettType)) WidenToData(work);
 }
 
@@ -169,7 +168,20 @@ void ScanForRange(GenerationWork& work, const DensityFunction& f)
     const long double P1 = work.parameters[0];
     const bool rejectFlat = work.FitMode();
     const TailShape shape = TailShapeOf(work);
-    switch (info.rule) {
+    // A Beta density with an exponent below 0 has no bound at that end: a level relative to its peak is not
+    // defined, and any step point beside the end would leave out a share set by the step. Its range is the whole
+    // interval, which leaves out nothing.
+    const bool unbounded = (work.type == BetaInZeroType || work.type == BetaUniversalType) &&
+                           (work.parameters[0] < 1 || work.parameters[1] < 1);
+    // Beta_universal (1, 1) is flat, which the fit rejects (the scan's first step from the mode is flat).
+    if (work.type == BetaUniversalType && rejectFlat && work.parameters[0] == 1 && work.parameters[1] == 1) {
+        throw ScanRejected{};
+    }
+    switch (unbounded ? RangeRule::FixedP1P2 : info.rule) {
+    case RangeRule::FixedP1P2:
+        work.min = static_cast<double>(work.type == BetaInZeroType ? 0 : work.parameters[2]);
+        work.max = static_cast<double>(work.type == BetaInZeroType ? 1 : work.parameters[3]);
+        break;
     case RangeRule::UnitScan: {
         const SearchRange found = UnitScan(f, start.x0, start.step, work.eps);
         work.min = static_cast<double>(found.min);
@@ -177,8 +189,8 @@ void ScanForRange(GenerationWork& work, const DensityFunction& f)
         break;
     }
     case RangeRule::IntervalScan: {
-        const SearchRange found = IntervalScan(f, work.parameters[2], work.parameters[3], start.step, work.eps,
-                                               rejectFlat, shape, BetaSlope(work.density));
+        const SearchRange found =
+            IntervalScan(f, work.parameters[2], work.parameters[3], start.step, work.eps, rejectFlat, shape);
         work.min = static_cast<double>(found.min);
         work.max = static_cast<double>(found.max);
         break;

@@ -1,5 +1,6 @@
 #include "parametric/RangeSearch.h"
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 #include <optional>
@@ -43,14 +44,8 @@ struct WalkEnd {
     Verdict verdict = Verdict::Stop;
 };
 
-// A relative change of the density far beyond the rounding of its evaluation (at most about 1e-13 of it).
-constexpr long double ClearMargin = 1e-9L;
-constexpr long long FirstStride = 16;
-constexpr long long ShortestStride = 4;
-constexpr int StepsBeforeNextStride = 8;
-
 // The density at two points ahead without a floating-point fault showing: a fault there belongs to a point the
-// search may never reach, so the flags are put back as they were and the stride is not taken.
+// search may never reach, so the flags are put back as they were.
 bool QuietDensities(const DensityFunction& f, long double x1, long double x2, long double& v1, long double& v2)
 {
     std::fexcept_t flags;
@@ -65,84 +60,64 @@ bool QuietDensities(const DensityFunction& f, long double x1, long double x2, lo
     }
 }
 
-// Tries to pass the stretch from the walk's point to `stride` steps ahead, halving the stride down to the shortest
-// one: `clear`(density before the end, density at the end, end) tells whether the stretch's last step shows that
-// every point before it may be passed. On success the walk moves there, `previous` and `v` are the densities of
-// its last step, and the stride doubles for the next try.
-template <typename ClearRule>
-bool Stride(const DensityFunction& f, StepWalk& walk, long long& stride, long double& previous, long double& v,
-            ClearRule clear)
+// The bound of a walk that bisects: far beyond any walk that ends (2^60 steps), and still exact in a long long.
+constexpr long long GallopBound = 1LL << 60;
+
+// A walk over a density with a single peak whose stopping rule, once it holds at a step point, holds at every
+// point after it: the stopping level lies below the density at the start (or the stop is an end of the support),
+// so the walk stops only past the peak, where the density keeps falling. The first stopping point is then found
+// by doubling the number of steps and bisecting, on exactly the points stepping one by one reaches, in about a
+// hundred evaluations however long the walk is. A point that cannot be reached (x no longer moves) or whose
+// density faults counts as past the stop while bisecting; the point found is then evaluated as stepping would.
+template <typename VerdictRule>
+WalkEnd BisectingWalk(const DensityFunction& f, long double x0, long double delta, long double v0, VerdictRule verdict)
 {
-    for (;;) {
-        const std::optional<long double> beforeEnd = walk.PointAhead(stride - 1);
-        const std::optional<long double> end = beforeEnd ? walk.PointAhead(stride) : std::nullopt;
-        long double vBeforeEnd = 0, vEnd = 0;
-        if (end && *end != *beforeEnd && QuietDensities(f, *beforeEnd, *end, vBeforeEnd, vEnd) &&
-            clear(vBeforeEnd, vEnd, *end)) {
-            walk.Skip(stride, *end);
-            previous = vBeforeEnd;
-            v = vEnd;
-            stride *= 2;
-            return true;
-        }
-        if (stride <= ShortestStride) return false;
-        stride /= 2;
+    const StepWalk walk(x0, delta, GallopBound);
+    auto stopsAt = [&](long long k) {
+        const std::optional<long double> x = walk.PointAhead(k);
+        const std::optional<long double> before = k == 1 ? std::optional<long double>(x0) : walk.PointAhead(k - 1);
+        if (!x || !before || *x == *before) return true;
+        long double v = 0, previous = v0;
+        if (k == 1 ? !QuietDensities(f, *x, *x, v, v) : !QuietDensities(f, *before, *x, previous, v)) return true;
+        return verdict(v, previous, *x) != Verdict::Go;
+    };
+    long long go = 0, stop = 1;
+    while (!stopsAt(stop)) {
+        go = stop;
+        if (stop >= GallopBound / 2) throw SearchRefused{};
+        stop *= 2;
     }
+    while (stop - go > 1) {
+        const long long middle = go + (stop - go) / 2;
+        if (stopsAt(middle)) stop = middle;
+        else go = middle;
+    }
+    // The point found, as stepping reaches it: refused where x stops moving, with any fault of its density.
+    const std::optional<long double> x = walk.PointAhead(stop);
+    const std::optional<long double> before = stop == 1 ? std::optional<long double>(x0) : walk.PointAhead(stop - 1);
+    if (!x || !before || *x == *before) throw SearchRefused{};
+    const long double previous = stop == 1 ? v0 : f(*before);
+    const long double v = f(*x);
+    const Verdict said = verdict(v, previous, *x);
+    // A stop the bisection saw only through a fault or an unreachable point ahead, not a stop of the rule here:
+    // the density does not fall as assumed.
+    if (said == Verdict::Go) throw SearchRefused{};
+    return {*x, said};
 }
 
-// What a walk knows of its density and its stops. The `...ToLevel` walks stop only at or below the level, or past
-// a fixed end they walk towards, and their density has a single peak (a rounding far below ClearMargin aside), so
-// the lowest density of a stretch is at one of its ends: a stretch whose ends are clearly above the level lies
-// wholly above it. `PeakToLevel` walks start at the peak, so the density never rises along them, and a stretch
-// whose ends are equal is flat (the rounded density no longer changing) and passes too.
-enum class WalkFrom { Anywhere, AnywhereToLevel, PeakToLevel };
-
 // One walk of a search from x0 (where the density is v0 and the walk has not stopped) until `verdict`(v,
-// previous v, x) says Stop or Flat at a step point. With smooth tails the walk strides over stretches where the
-// density clearly falls and stays clearly above `level`, the density at or below which the walk stops; the point
-// and the verdict it ends with are those of stepping one by one.
+// previous v, x) says Stop or Flat at a step point. With smooth tails the walk bisects (above); otherwise it steps
+// one point at a time.
 template <typename VerdictRule>
 WalkEnd Walk(const DensityFunction& f, long double x0, long double delta, long double v0, TailShape shape,
-             long double level, VerdictRule verdict, WalkFrom from = WalkFrom::Anywhere)
+             VerdictRule verdict)
 {
+    if (shape == TailShape::SmoothTails) return BisectingWalk(f, x0, delta, v0, verdict);
     StepWalk walk(x0, delta);
     long double v = v0;
-    long double previous = 0;
-    bool stepped = false;
-    long long stride = FirstStride;
-    int stepsToStride = 0;
     for (;;) {
-        const bool toLevel = from == WalkFrom::AnywhereToLevel || from == WalkFrom::PeakToLevel;
-        if (toLevel && shape == TailShape::SmoothTails && stepsToStride <= 0 &&
-            v > level * (from == WalkFrom::PeakToLevel ? 1 : 1 + ClearMargin)) {
-            // This passes plateaus and slow rises too, which stepping would walk through to the end of its steps.
-            const long double vStart = v;
-            auto clearlyAbove = [&](long double, long double vEnd, long double end) {
-                const bool flat = from == WalkFrom::PeakToLevel && vEnd == vStart;
-                return (vEnd > level * (1 + ClearMargin) || flat) && verdict(vEnd, vEnd, end) == Verdict::Go;
-            };
-            if (Stride(f, walk, stride, previous, v, clearlyAbove)) {
-                stepped = true;
-                continue;
-            }
-            stepsToStride = StepsBeforeNextStride;
-        }
-        const bool falling =
-            stepped && previous > 0 && v > 0 && v < previous * (1 - ClearMargin) && v < v0 * (1 - ClearMargin);
-        if (!toLevel && shape == TailShape::SmoothTails && falling && stepsToStride <= 0) {
-            // The stretch from the last step to `stride` steps ahead: both its end steps clearly fall, so every
-            // step between does, and its last point is clearly above the level, so every point between is.
-            auto clearlyFalling = [&](long double vBeforeEnd, long double vEnd, long double end) {
-                return vEnd > 0 && vEnd < vBeforeEnd * (1 - ClearMargin) && vEnd > level * (1 + ClearMargin) &&
-                       verdict(vEnd, vBeforeEnd, end) == Verdict::Go;
-            };
-            if (Stride(f, walk, stride, previous, v, clearlyFalling)) continue;
-            stepsToStride = StepsBeforeNextStride;
-        }
         walk.Step();
-        stepped = true;
-        --stepsToStride;
-        previous = v;
+        const long double previous = v;
         v = f(walk.X());
         const Verdict said = verdict(v, previous, walk.X());
         if (said != Verdict::Go) return {walk.X(), said};
@@ -160,8 +135,8 @@ SearchRange ThresholdSearch(const DensityFunction& f, long double x0, long doubl
     const long double f0 = f(x0);
     const long double threshold = f0 * eps;
     auto atOrBelow = [threshold](long double v, long double, long double) { return StopWhen(!(v > threshold)); };
-    range.max = !(f0 > threshold) ? x0 : Walk(f, x0, step, f0, shape, threshold, atOrBelow, WalkFrom::PeakToLevel).x;
-    range.min = !(f0 > threshold) ? x0 : Walk(f, x0, -step, f0, shape, threshold, atOrBelow, WalkFrom::PeakToLevel).x;
+    range.max = !(f0 > threshold) ? x0 : Walk(f, x0, step, f0, shape, atOrBelow).x;
+    range.min = !(f0 > threshold) ? x0 : Walk(f, x0, -step, f0, shape, atOrBelow).x;
     return range;
 }
 
@@ -169,13 +144,12 @@ SearchRange RatioSearch(const DensityFunction& f, long double x0, long double st
 {
     SearchRange range;
     const long double f0 = f(x0);
-    const long double level = eps * std::fabs(f0);
     if (!(Ratio(f0, f0) > eps)) return {x0, x0};
-    range.max = Walk(f, x0, step, f0, shape, level, [&](long double v, long double, long double) {
+    range.max = Walk(f, x0, step, f0, shape, [&](long double v, long double, long double) {
                     return StopWhen(!(Ratio(v, f0) > eps));
                 }).x;
     // Downwards the search also ends where the density comes back to its value at x0.
-    range.min = Walk(f, x0, -step, f0, shape, level, [&](long double v, long double, long double) {
+    range.min = Walk(f, x0, -step, f0, shape, [&](long double v, long double, long double) {
                     return StopWhen(v == f0 || !(Ratio(v, f0) > eps));
                 }).x;
     return range;
@@ -184,30 +158,27 @@ SearchRange RatioSearch(const DensityFunction& f, long double x0, long double st
 SearchRange SearchFromZero(const DensityFunction& f, long double x0, long double step, long double eps, TailShape shape)
 {
     const long double f0 = f(x0);
-    if (!(f0 > eps)) return {x0, x0};
+    const long double level = f0 * eps;
+    if (!(f0 > level)) return {x0, x0};
     SearchRange range;
-    range.max = Walk(f, x0, step, f0, shape, eps, [eps](long double v, long double previous, long double) {
-                    return StopWhen(v == previous || !(v > eps));
+    range.max = Walk(f, x0, step, f0, shape, [level](long double v, long double previous, long double) {
+                    return StopWhen(v == previous || !(v > level));
                 }).x;
-    range.min = Walk(f, x0, -step, f0, shape, eps, [eps](long double v, long double previous, long double x) {
-                    return StopWhen(x < 0 || v == previous || !(v > eps));
+    range.min = Walk(f, x0, -step, f0, shape, [level](long double v, long double previous, long double x) {
+                    return StopWhen(x < 0 || v == previous || !(v > level));
                 }).x;
     return range;
 }
 
 long double ClimbToMode(const DensityFunction& f, long double start, long double step, bool stopWhenFlat)
 {
-    Walker walker(step);
-    long double x = start;
-    long double previous = 0;
-    long double v = f(start);
-    while (v >= previous) {
-        x = walker.Up(x);
-        previous = v;
-        v = f(x);
-        if (stopWhenFlat && v == previous) break;
-    }
-    return x - step;
+    // The first step point where the density falls (or, with `stopWhenFlat`, stays equal); the densities climbed
+    // have a single peak, so once it falls it keeps falling.
+    const WalkEnd end =
+        BisectingWalk(f, start, step, f(start), [stopWhenFlat](long double v, long double previous, long double) {
+            return StopWhen(v < previous || (stopWhenFlat && v == previous));
+        });
+    return end.x - step;
 }
 
 SearchRange UnitScan(const DensityFunction& f, long double mode, long double step, long double eps)
@@ -240,77 +211,49 @@ SearchRange UnitScan(const DensityFunction& f, long double mode, long double ste
 
 namespace {
 
-// The climb of the Beta scan from a while the density does not fall (points at or beyond b count as 0); the
-// first point where it falls. With a logarithm of the density that is concave, a step that clearly rises tells
-// that every step before it rose, so stretches ending in such a step are passed without evaluating every point.
-long double ClimbPastMode(const DensityFunction& f, long double a, long double b, long double step, TailShape shape,
-                          Slope slope)
+// The climb of the Beta scan from a while the density does not fall (points at or beyond b end it); the first
+// point where it falls. The Beta density rises to a single peak and falls after it (or falls from a, or rises to
+// b), so the climb bisects.
+long double ClimbPastMode(const DensityFunction& f, long double a, long double b, long double step)
 {
-    StepWalk walk(a, step);
-    long double previous = 0;
-    long double v = f(a);
-    long long stride = FirstStride;
-    int stepsToStride = 0;
-    for (;;) {
-        if (slope != Slope::Unknown && stepsToStride <= 0) {
-            // A density that only rises never stops the climb before b; one that only falls lets it go on only
-            // where it is flat, and a stretch with equal ends is flat throughout.
-            const long double vStart = v;
-            auto climbsOn = [b, slope, vStart](long double, long double vEnd, long double end) {
-                return end < b && (slope == Slope::Rising || vEnd == vStart);
-            };
-            if (Stride(f, walk, stride, previous, v, climbsOn)) continue;
-            stepsToStride = StepsBeforeNextStride;
-        }
-        const bool rising = previous > 0 && v > previous * (1 + ClearMargin);
-        if (shape == TailShape::SmoothTails && rising && stepsToStride <= 0) {
-            auto clearlyRising = [b](long double vBeforeEnd, long double vEnd, long double end) {
-                return end < b && vBeforeEnd > 0 && vEnd > vBeforeEnd * (1 + ClearMargin);
-            };
-            if (Stride(f, walk, stride, previous, v, clearlyRising)) continue;
-            stepsToStride = StepsBeforeNextStride;
-        }
-        walk.Step();
-        --stepsToStride;
-        previous = v;
-        v = walk.X() < b ? f(walk.X()) : 0;
-        if (!(v >= previous)) return walk.X();
-    }
+    return BisectingWalk(f, a, step, f(a),
+                         [b](long double v, long double previous, long double at) {
+                             return StopWhen(at >= b || !(v >= previous));
+                         })
+        .x;
 }
 
 }  // namespace
 
 SearchRange IntervalScan(const DensityFunction& f, long double a, long double b, long double step, long double eps,
-                         bool rejectFlat, TailShape shape, Slope slope)
+                         bool rejectFlat, TailShape shape)
 {
-    const long double mode = ClimbPastMode(f, a, b, step, shape, slope) - step;
+    const long double mode = ClimbPastMode(f, a, b, step) - step;
 
     SearchRange range{a, b};
     long double v = f(mode);
-    long double threshold = v * eps;
+    // A density without bound at an end of (a, b) (an exponent below 0) takes its level from the next point in.
+    const long double peak = std::isfinite(v) ? v : std::max(f(mode + step), f(mode - step));
+    long double threshold = peak * eps;
     long double x = mode;
     if (v > threshold) {
         // Points at or below a count as 0.
-        x = Walk(
-                f, mode, -step, v, shape, threshold,
-                [a, threshold](long double value, long double, long double at) {
-                    return StopWhen(at <= a || !(value > threshold));
-                },
-                WalkFrom::PeakToLevel)
-                .x;
+        x = Walk(f, mode, -step, v, shape, [a, threshold](long double value, long double, long double at) {
+                return StopWhen(at <= a || !(value > threshold));
+            }).x;
     }
     if (x > a) range.min = x + step;
 
     v = f(mode);
-    threshold = v * eps;
+    threshold = peak * eps;
     x = mode;
     if (v > threshold) {
         // A flat step ends the scan (before the end b is looked at); points at or beyond b count as 0.
-        const WalkEnd end = Walk(f, mode, step, v, shape, threshold,
-                                 [b, threshold](long double value, long double previous, long double at) {
-                                     if (value == previous) return Verdict::Flat;
-                                     return StopWhen(at >= b || !(value > threshold));
-                                 });
+        const WalkEnd end =
+            Walk(f, mode, step, v, shape, [b, threshold](long double value, long double previous, long double at) {
+                if (value == previous) return Verdict::Flat;
+                return StopWhen(at >= b || !(value > threshold));
+            });
         if (end.verdict == Verdict::Flat && rejectFlat) throw ScanRejected{};
         x = end.x;
     }
@@ -324,7 +267,7 @@ long double ParetoScanMax(const DensityFunction& f, long double p1, long double 
     const long double threshold = f(p1) * eps;
     const long double v0 = f(p1);
     if (!(v0 > threshold)) return p1 - step;
-    const WalkEnd end = Walk(f, p1, step, v0, shape, threshold, [threshold](long double v, long double p, long double) {
+    const WalkEnd end = Walk(f, p1, step, v0, shape, [threshold](long double v, long double p, long double) {
         if (v == p) return Verdict::Flat;
         return StopWhen(!(v > threshold));
     });
@@ -338,7 +281,7 @@ long double UpwardScanMax(const DensityFunction& f, long double p1, long double 
     const long double v0 = f(p1);
     if (!(v0 > threshold)) return p1 - step;
     auto atOrBelow = [threshold](long double v, long double, long double) { return StopWhen(!(v > threshold)); };
-    return Walk(f, p1, step, v0, shape, threshold, atOrBelow, WalkFrom::AnywhereToLevel).x - step;
+    return Walk(f, p1, step, v0, shape, atOrBelow).x - step;
 }
 
 }  // namespace morvik

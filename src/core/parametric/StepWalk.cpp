@@ -47,16 +47,18 @@ long long StepsInside(long double x, long double d, long double delta)
 
 }  // namespace
 
+long long StepWalk::DefaultMaxSteps() { return MaxSearchSteps; }
+
 void StepWalk::Step()
 {
     const long double next = x_ + delta_;
-    if (next == x_ || ++steps_ > MaxSearchSteps) throw SearchRefused{};
+    if (next == x_ || ++steps_ > maxSteps_) throw SearchRefused{};
     x_ = next;
 }
 
 std::optional<long double> StepWalk::PointAhead(long long n) const
 {
-    if (n < 0 || n > MaxSearchSteps - steps_) return std::nullopt;
+    if (n < 0 || n > maxSteps_ - steps_) return std::nullopt;
     long double x = x_;
     long long left = n;
     auto plainStep = [&]() {

@@ -8,7 +8,11 @@ namespace morvik {
 // step by step: inside one binary order of magnitude every step adds the same amount.
 class StepWalk {
 public:
-    StepWalk(long double x0, long double delta) : x_(x0), delta_(delta) {}
+    // `maxSteps`: the bound of the walk (a walk that is known to end may have none).
+    StepWalk(long double x0, long double delta, long long maxSteps = -1)
+        : x_(x0), delta_(delta), maxSteps_(maxSteps < 0 ? DefaultMaxSteps() : maxSteps)
+    {
+    }
 
     long double X() const { return x_; }
     long long Steps() const { return steps_; }
@@ -24,6 +28,8 @@ private:
     long double x_;
     long double delta_;
     long long steps_ = 0;
+    long long maxSteps_;
+    static long long DefaultMaxSteps();
 };
 
 }  // namespace morvik

@@ -70,7 +70,6 @@ void CheckConstants(const GenerationWork& work)
         if (!(d.C <= 1e308L)) Refuse(Message::Error(TextCis(msg::ParameterOverflow)), 2);
         break;
     case GamaType:
-        if (d.A == 0) RejectSilently();
         if (!work.fitUserRange && !(work.parameters[0] >= 1))
             Refuse(Message::Error(TextCis(msg::ConditionFailed) + "(k-1).theta >= 0   !"));
         break;

@@ -94,8 +94,9 @@ TEST(ParametricGeneration, TypicalParametersGiveTheRangeOfTheirRule)
         {StudentType, {"10", "1", "1", "1"}, 1e-7, -13.4, 13.4, 1e-9},
         // x (1-x)^4 falls to 1E-7 of its mode value first at 0.991
         {BetaInZeroType, {"2", "5", "1", "1"}, 1e-7, 0, 0.991, 1e-9},
-        // (x - 1.1)^9 on [1.1, 1.9]: the last point above 1E-7 of the mode value is 1.2335
-        {BetaUniversalType, {"10", "1", "1.1", "1.9"}, 1e-7, 1.2335, 1.9, 1e-9},
+        // (x - 1.1)^9 on [1.1, 1.9]: 1E-7 of the mode value at 1.1 + 0.8 * 1E-7^(1/9) = 1.233448; the last point
+        // above it, in steps of a ten-thousandth of the interval (0.00008), is 1.23344
+        {BetaUniversalType, {"10", "1", "1.1", "1.9"}, 1e-7, 1.23344, 1.9, 1e-9},
         {GamaType, {"3", "2", "1", "1"}, 1e-7, NAN, NAN, 0},
         {SnedecorType, {"5", "10", "1", "1"}, 1e-7, 0, NAN, 0},
         // 1/x^2 falls to 1E-7 of its value at 10 at 10 sqrt(1E7) = 31622.78; the last point above is 31622.7

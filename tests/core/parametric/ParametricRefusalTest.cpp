@@ -2,6 +2,8 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -55,7 +57,8 @@ TEST(ParametricRefusal, EachRefusalShowsItsMessageAndFocusesItsEdit)
          DialogKind::Error, 3, false},
         {"Beta a >= b", BetaUniversalType, {"2", "3", "2", "1"}, 1e-7, TextCis(505) + " a < b !",
          DialogKind::Error, 4, false},
-        {"Beta constant too large", BetaUniversalType, {"200", "200", "0", "1"}, 1e-7, TextCis(506),
+        // B(alfa, beta) is about 1 / alfa: beyond 1e308 only for alfa below 1e-308 (not for large alfa + beta).
+        {"Beta constant too large", BetaUniversalType, {"1E-309", "2", "0", "1"}, 1e-7, TextCis(506),
          DialogKind::Error, 2, false},
         {"Snedecorovo constant too large", SnedecorType, {"1000", "1", "1", "1"}, 1e-7, TextCis(506),
          DialogKind::Error, 1, false},
@@ -63,11 +66,7 @@ TEST(ParametricRefusal, EachRefusalShowsItsMessageAndFocusesItsEdit)
          DialogKind::Error, 3, false},
         {"Gama k < 1", GamaType, {"0.5", "1", "1", "1"}, 1e-7, TextCis(509) + "(k-1).theta >= 0   !",
          DialogKind::Error, 0, false},
-        // k = 1 with a scale so large that the density never reaches Eps: the search stays at 0.
-        {"Gama Min = Max", GamaType, {"1", "1E13", "1", "1"}, 1e-7, TextCis(143), DialogKind::Error, 0, false},
         // Failures without a message of their own.
-        {"Gama constant 0", GamaType, {"2", "1E-200", "1", "1"}, 1e-7, cannotUse, DialogKind::Information, 0,
-         false},
         {"step lost in Mi", NormalType, {"1E18", "1", "1", "1"}, 1e-7, cannotUse, DialogKind::Information, 0,
          false},
         {"range of zero width", NormalType, {"10", "1", "1", "1"}, 1, cannotUse, DialogKind::Information, 0,
@@ -130,14 +129,15 @@ TEST(ParametricRefusal, OverflowMidwayNormalisesTheIntervalsFilledBefore)
 
 TEST(ParametricRefusal, DensityWithoutAValueIsAnInvalidOperation)
 {
-    // A density that is NaN without having raised a flag (a quiet NaN constant).
+    // A density that is NaN without having raised a flag: a Uniform of no width that reached the filling.
     GenerationWork work;
     work.type = UniformType;
     work.bins = 10;
     work.min = 0;
     work.max = 1;
+    work.parameters = {1, 1, 0, 0};
     work.density.type = UniformType;
-    work.density.C = std::numeric_limits<long double>::quiet_NaN();
+    work.density.P1 = work.density.P2 = 1;
     std::feclearexcept(FE_ALL_EXCEPT);
     try {
         FillIntervals(work);
@@ -146,6 +146,26 @@ TEST(ParametricRefusal, DensityWithoutAValueIsAnInvalidOperation)
         EXPECT_EQ(fault.fault, FloatFault::InvalidOperation);
     }
     EXPECT_EQ(work.sum, 0);
+}
+
+// Parameters whose constants alone overflowed a double while the distribution is ordinary: generated, not refused.
+TEST(ParametricRefusal, ConstantsBeyondTheDoubleRangeNoLongerRefuse)
+{
+    for (const auto& [type, texts] : std::vector<std::pair<int, ParameterTexts>>{
+             {BetaUniversalType, {"200", "200", "0", "1"}},
+             {BetaInZeroType, {"300", "100", "1", "1"}},
+             {GamaType, {"400", "1", "1", "1"}},
+             {GamaType, {"100", "1E6", "1", "1"}},
+             {GamaType, {"2", "1E-200", "1", "1"}},
+             {GamaType, {"1", "1E13", "1", "1"}},
+             {SnedecorType, {"10", "400", "1", "1"}},
+             {ChiSquareType, {"400", "1", "1", "1"}},
+         }) {
+        const GenerationOutcome outcome = Generate(type, texts);
+        EXPECT_TRUE(outcome.GenerationOk) << TypeListText(type) << " " << texts[0] << " " << texts[1];
+        EXPECT_FALSE(outcome.refusal) << TypeListText(type) << " " << texts[0] << " " << texts[1];
+        EXPECT_FALSE(outcome.fault) << TypeListText(type) << " " << texts[0] << " " << texts[1];
+    }
 }
 
 TEST(ParametricRefusal, SearchesEndAfterTheirStepBound)

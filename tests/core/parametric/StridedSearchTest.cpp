@@ -31,7 +31,7 @@ double Uniform(std::mt19937_64& random, double low, double high)
 
 // The search of the family's rule; `outcome` is the range found or the name of what stopped it.
 std::string Search(const Family& family, const DensityState& state, long double x0, long double step, long double eps,
-                   TailShape shape, Slope slope = Slope::Unknown)
+                   TailShape shape)
 {
     const DensityFunction f = [&state](long double x) {
         const long double v = DensityAt(state, x);
@@ -48,7 +48,7 @@ std::string Search(const Family& family, const DensityState& state, long double 
         case Rule::FromZero: range = SearchFromZero(f, x0, step, eps, shape); break;
         case Rule::Pareto: range.max = ParetoScanMax(f, x0, step, eps, true, shape); break;
         case Rule::Upward: range.max = UpwardScanMax(f, x0, step, f(x0) * eps, shape); break;
-        case Rule::Interval: range = IntervalScan(f, state.P3, state.P4, step, eps, true, shape, slope); break;
+        case Rule::Interval: range = IntervalScan(f, state.P3, state.P4, step, eps, true, shape); break;
         }
         char text[100];
         std::snprintf(text, sizeof text, "%La .. %La", range.min, range.max);
@@ -144,10 +144,16 @@ TEST(StridedSearch, EndsWhereSteppingEndsForRandomParameters)
          [](R& r, DensityState& s, long double& x0, long double& step) {
              s.P1 = Uniform(r, -20, 20), x0 = s.P1, step = 0.1L;
          }, -14},
-        // Beta_universal with alfa, beta >= 1: a logarithm concave over (a, b); the climb from a strides too.
+        // LogNormal_3P on one side of its threshold, whatever its skewness.
+        {LogNormal3PType, Rule::Ratio,
+         [](R& r, DensityState& s, long double& x0, long double& step) {
+             s.P1 = Uniform(r, -20, 20), s.P2 = Uniform(r, 0.05, 5), s.P3 = Uniform(r, 0.2, 12) * (Uniform(r, -1, 1) < 0 ? -1 : 1);
+             x0 = s.P1, step = 0.01L * s.P2;
+         }, -10},
+        // Beta_universal, any exponents: the climb from a bisects too.
         {BetaUniversalType, Rule::Interval,
          [](R& r, DensityState& s, long double& x0, long double& step) {
-             s.P1 = Uniform(r, 1, 30), s.P2 = Uniform(r, 1, 30), s.P3 = Uniform(r, -50, 50);
+             s.P1 = Uniform(r, 0.3, 30), s.P2 = Uniform(r, 0.3, 30), s.P3 = Uniform(r, -50, 50);
              s.P4 = s.P3 + Uniform(r, 0.2, 4), x0 = s.P3, step = 0.0001L;
          }, -12},
     };
@@ -171,16 +177,16 @@ TEST(StridedSearch, EndsWhereSteppingEndsForRandomParameters)
     }
 }
 
-// Student with a huge n: 1 + x^2 / n rounds to 1 near the peak, so the density stays exactly f(0) for a long
-// stretch before it falls in steps as large as the rounding of 1 + x^2 / n allows.
-TEST(StridedSearch, PassesRoundedPlateausAndEndsWhereSteppingEnds)
+// Student with a huge n is all but the normal density: its exact evaluation falls from the peak however large n
+// is, so the search ends (once refused as a plateau where 1 + x^2 / n rounded to 1) where stepping ends.
+TEST(StridedSearch, StudentOfHugeDegreesEndsWhereSteppingEnds)
 {
     const Family student{StudentType, Rule::Threshold, nullptr, 0};
     struct Case {
         long double n;
         long double eps;
     };
-    const Case cases[] = {{1e20L, 1e-7L}, {1e24L, 1e-3L}, {1e26L, 1e-8L}, {1e24L, 0.9999999999L}};
+    const Case cases[] = {{1e17L, 1e-7L}, {1e20L, 1e-7L}, {1e24L, 1e-3L}, {1e26L, 1e-8L}, {6.4e91L, 1e-7L}};
     for (const Case& c : cases) {
         DensityState state;
         state.type = StudentType;
@@ -194,39 +200,22 @@ TEST(StridedSearch, PassesRoundedPlateausAndEndsWhereSteppingEnds)
     }
 }
 
-// With n = 6.4e91, 1 + x^2 / n is 1 for every point the search may reach (|x| up to 1e7), so the density never
-// falls below any level: stepping would evaluate all its steps (about a minute) before refusing.
-TEST(StridedSearch, RefusesAPlateauThatOutlastsEveryStep)
-{
-    const Family student{StudentType, Rule::Threshold, nullptr, 0};
-    DensityState state;
-    state.type = StudentType;
-    state.P1 = 6.4e91L;
-    ClearFloatFlags();
-    ComputeConstants(state);
-    const long double reach = 0.1L * MaxSearchSteps;
-    ASSERT_EQ(1 + reach * reach / state.P1, 1.0L);
-    EXPECT_EQ(Search(student, state, 0, 0.1L, 1e-7L, TailShape::SmoothTails), "refused");
-}
-
-// Beta_universal with one exponent 0 is a power of one distance: its rounded density only rises or only falls,
-// and a large other exponent makes that power the largest double over most of (a, b), a plateau the climb used to
-// step through. Each scan ends where the scan stepping one point at a time ends.
+// Beta_universal with one exponent 0 (or below it) only rises or only falls over (a, b), with a huge other
+// exponent too; with both 0 it is flat. Each scan ends where the scan stepping one point at a time ends.
 TEST(StridedSearch, BetaWithOneExponentZeroScansAsSteppingDoes)
 {
     struct Case {
         long double alfa, beta, a, b, eps;
-        Slope slope;
     };
     // clang-format off
     const Case cases[] = {
-        {111446, 1, 1.1L, 60, 1e-7L, Slope::Rising},    // (x - a)^111445 is the largest double beyond a + 1.0064
-        {3.5L, 1, -2, 3, 1e-5L, Slope::Rising},
-        {1, 1, 0, 40, 1e-7L, Slope::Rising},            // flat: the climb goes to b
-        {1, 50000, 0, 45, 1e-7L, Slope::Falling},       // (b - x)^49999 is the largest double until b - 1.0143
-        {1, 2.5L, 10, 12, 1e-3L, Slope::Falling},
-        {0.5L, 1, 0, 30, 1e-7L, Slope::Falling},        // (x - a)^-0.5 falls from a
-        {1, 0.25L, 0, 30, 1e-7L, Slope::Rising},        // (b - x)^-0.75 rises towards b
+        {111446, 1, 1.1L, 60, 1e-7L},    
+        {3.5L, 1, -2, 3, 1e-5L},
+        {1, 1, 0, 40, 1e-7L},            // flat: the climb goes to b
+        {1, 50000, 0, 45, 1e-7L},       
+        {1, 2.5L, 10, 12, 1e-3L},
+        {0.5L, 1, 0, 30, 1e-7L},        // (x - a)^-0.5 falls from a
+        {1, 0.25L, 0, 30, 1e-7L},        // (b - x)^-0.75 rises towards b
     };
     // clang-format on
     const Family beta{BetaUniversalType, Rule::Interval, nullptr, 0};
@@ -236,16 +225,14 @@ TEST(StridedSearch, BetaWithOneExponentZeroScansAsSteppingDoes)
         state.P1 = c.alfa, state.P2 = c.beta, state.P3 = c.a, state.P4 = c.b;
         ClearFloatFlags();
         ComputeConstants(state);
-        const TailShape shape = state.A >= 0 && state.B >= 0 ? TailShape::SmoothTails : TailShape::Unknown;
-        EXPECT_EQ(Search(beta, state, c.a, 0.0001L, c.eps, shape, c.slope),
+        EXPECT_EQ(Search(beta, state, c.a, 0.0001L, c.eps, TailShape::SmoothTails),
                   Search(beta, state, c.a, 0.0001L, c.eps, TailShape::Unknown))
             << "alfa " << static_cast<double>(c.alfa) << " beta " << static_cast<double>(c.beta);
     }
 }
 
-// Half-Logistic far below 0: exp(-x) beyond the double range gives the largest double, so the density is flat
-// there, then rises to its peak at 0 and falls. The upward scan passes the plateau and the rise.
-TEST(StridedSearch, UpwardScanPassesAPlateauAndARise)
+// Half-Logistic far below 0: the density rises to its peak at 0 and falls. The upward scan passes the rise.
+TEST(StridedSearch, UpwardScanPassesARise)
 {
     const Family halfLogistic{HalfLogisticType, Rule::Upward, nullptr, 0};
     struct Case {
@@ -261,6 +248,32 @@ TEST(StridedSearch, UpwardScanPassesAPlateauAndARise)
         const std::string stepped = Search(halfLogistic, state, c.p1, 0.1L, c.eps, TailShape::Unknown);
         EXPECT_EQ(Search(halfLogistic, state, c.p1, 0.1L, c.eps, TailShape::SmoothTails), stepped)
             << static_cast<double>(c.p1);
+    }
+}
+
+// Walks of 1e15 and more steps (once refused at 100,000,000 steps, or seconds of stepping): the bisecting walk
+// ends at the first step point at or below the level after a few hundred evaluations of the density.
+TEST(StridedSearch, LongWalksEndAtTheFirstPointBelowTheLevel)
+{
+    struct Case {
+        long double p1, power, step;
+    };
+    // x^-power from p1: the level 1e-7 of f(p1) is crossed at p1 * 1e7^(1 / power).
+    const Case cases[] = {{1.03e11L, 2, 0.1L}, {1e6L, 3, 0.05L}, {2, 1.5L, 1e-9L}};
+    for (const Case& c : cases) {
+        long evaluations = 0;
+        const DensityFunction f = [&](long double x) {
+            ++evaluations;
+            return std::pow(x, -c.power);
+        };
+        const long double end = UpwardScanMax(f, c.p1, c.step, f(c.p1) * 1e-7L, TailShape::SmoothTails);
+        const long double crossing = c.p1 * std::pow(1e7L, 1 / c.power);
+        // The scan keeps the last step point above the level. Step points are sums rounded one by one, so over
+        // 1e15 steps they drift from p1 + k step by the rounding of the step (up to 1e-4 of it at x = 1e14).
+        EXPECT_NEAR(static_cast<double>(end / crossing), 1.0, 1e-3) << static_cast<double>(c.p1);
+        EXPECT_GT(f(end), f(c.p1) * 1e-7L) << static_cast<double>(c.p1);
+        EXPECT_LE(f(end + 2 * c.step), f(c.p1) * 1e-7L) << static_cast<double>(c.p1);
+        EXPECT_LT(evaluations, 1000) << static_cast<double>(c.p1);
     }
 }
 

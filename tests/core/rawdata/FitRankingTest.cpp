@@ -56,7 +56,10 @@ TEST(FitRanking, NormalDataAreRankedByCloseness)
     const FitRow* normal = ranking.RowOf(NormalType);
     ASSERT_NE(normal, nullptr);
     EXPECT_NEAR(normal->mean, data.mean, 0.01);
-    EXPECT_NEAR(normal->stdDev, data.stdDev, 0.01);
+    // The fit's histogram holds each interval's probability, so its deviation (taken at the interval centres) is
+    // the data's widened by Sheppard's w^2 / 12, w the width of 32 intervals over the mean +- 5.68 deviations.
+    const double width = 2 * 5.68 * data.stdDev / 32;
+    EXPECT_NEAR(normal->stdDev, std::sqrt(data.stdDev * data.stdDev + width * width / 12), 0.002);
     ASSERT_TRUE(normal->goodness);
     EXPECT_LT(normal->goodness->ksD, 0.03);
     EXPECT_GT(normal->goodness->ksP, 0.05);
