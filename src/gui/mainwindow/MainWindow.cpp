@@ -241,9 +241,10 @@ void MainWindow::ApplyLanguage(Language language)
         ApplyHint(chartToolbar_, QString::fromUtf8(tools->data(), static_cast<int>(tools->size())));
     }
     setWindowTitle(QString::fromStdString(MainWindowTitle(language, version_)));
-    // The title of the program as a whole, which the desktop shows beside the windows' own.
+    // The program's title as a whole is kept as a property of the application: as Qt's display name it would be
+    // appended to every window's and message box's title on X11 and cut the short ones.
     const std::string_view title = ApplicationTitle(language);
-    QGuiApplication::setApplicationDisplayName(QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
+    qApp->setProperty("morvikTitle", QString::fromUtf8(title.data(), static_cast<qsizetype>(title.size())));
     // Every other window of the run, open or hidden, takes its set in the order of the form numbers; Qt's own
     // texts follow too.
     for (ToolWindow* window : ProgramWindows(context_)) window->ApplyLanguage(language);

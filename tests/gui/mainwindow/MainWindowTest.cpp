@@ -336,11 +336,12 @@ private slots:
 
         MainWindowFixture f;
         f.window->CzechClick();
-        QCOMPARE(QGuiApplication::applicationDisplayName(),
+        QCOMPARE(qApp->property("morvikTitle").toString(),
                  QString::fromUtf8("Morvik : Program pro analýzu jednotlivých histogramů"));
         f.window->EnglishClick();
-        QCOMPARE(QGuiApplication::applicationDisplayName().toStdString(),
+        QCOMPARE(qApp->property("morvikTitle").toString().toStdString(),
                  std::string(ApplicationTitle(Language::English)));
+        QVERIFY(QGuiApplication::applicationDisplayName() != qApp->property("morvikTitle").toString());
     }
 
     void saveAndResults()
