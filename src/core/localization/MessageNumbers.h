@@ -120,5 +120,6 @@ inline constexpr int ParameterOverflow = 506;                  // a parameter's 
 inline constexpr int UnusableParameters = 507;                 // the distribution cannot take these parameters
 inline constexpr int ZeroConstant = 508;                       // division by zero, constant C = 0
 inline constexpr int ConditionFailed = 509;                    // "Condition not met ", the condition follows
+inline constexpr int InvalidResultIntervals = 670;             // the chosen result interval count is not 1..1024
 
 }  // namespace morvik::msg

@@ -200,6 +200,8 @@ const std::map<int, std::string_view>& CzechTexts()
         {507, "Pro uvedené parametry nelze par.rozdělení použít !"},
         {508, "Dělení nulou ! (Konstanta C=0)"},
         {509, "Není splněna podmínka "},
+        {670,
+         "Počet intervalů výsledku musí být celé číslo od 1 do 1024 (prázdné pole: největší počet intervalů tabulky) !"},
     };
     return table;
 }
@@ -404,6 +406,8 @@ const std::map<int, std::string_view>& EnglishTexts()
                     {507, "The parameter distribution cannot be used for the specified parameters !"},
                     {508, "D i v i s i o n  by zero ! (Constant C=0)"},
                     {509, "Condition not met "},
+                    {670,
+                     "The number of result intervals has to be a whole number from 1 to 1024 (empty field: the largest interval count of the table) !"},
                 };
     return table;
 }
