@@ -56,6 +56,16 @@ void CombineTenAlignedRows(benchmark::State& state)
 }
 BENCHMARK(CombineTenAlignedRows)->Unit(benchmark::kMillisecond);
 
+// The spread rule on the same rows: every pair of intervals integrated over the 1024 result intervals.
+void CombineTenFullRowsSpread(benchmark::State& state)
+{
+    const std::vector<RowHistogram> rows = FullRows(10);
+    std::vector<ScaledRow> scaled;
+    for (size_t i = 0; i < rows.size(); ++i) scaled.push_back({&rows[i], i % 2 ? -1.0 : 1.5});
+    for (auto _ : state) benchmark::DoNotOptimize(CombineRows(scaled, MaxBins, CombinationRule::Spread));
+}
+BENCHMARK(CombineTenFullRowsSpread)->Unit(benchmark::kMillisecond);
+
 void SumSixteenFullRows(benchmark::State& state)
 {
     const std::vector<RowHistogram> rows = FullRows(16);

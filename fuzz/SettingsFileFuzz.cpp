@@ -7,6 +7,7 @@
 
 #include "FuzzSupport.h"
 #include "shell/ChartWindowSettings.h"
+#include "shell/CombinationSettings.h"
 #include "shell/MainWindowSettings.h"
 #include "shell/ReOpenStack.h"
 #include "shell/SettingsFile.h"
@@ -22,6 +23,11 @@ void ReadEveryKey(const SettingsFile& settings)
     (void)main;
     const ReOpenStack stack = ReadReOpenStack(settings);
     (void)stack;
+    // What the combination window reads is written back and read the same.
+    const CombinationSettings combination = ReadCombinationSettings(settings);
+    SettingsFile again;
+    WriteCombinationSettings(again, combination);
+    fuzz::Require(ReadCombinationSettings(SettingsFile::FromText(again.Text())) == combination);
     for (int form = 1; form <= 20; ++form) {
         const WindowPlacement place = ReadWindowPlacement(settings, form, 1024);
         (void)place;

@@ -10,8 +10,16 @@ namespace {
 int RunCombine(std::vector<std::string> args)
 {
     const auto out = TakeOption(args, "-o");
+    const bool spread = TakeFlag(args, "--spread");
+    const auto bins = TakeOption(args, "--bins");
     const std::vector<RowArgument> rows = TakeRowArguments(args, false);
     CombinationTable table;
+    if (spread) table.SetRule(CombinationRule::Spread);
+    if (bins) {
+        table.SetResultIntervalsText(*bins);
+        // An empty text would mean the table's own count; on the command line that is leaving the option out.
+        if (bins->empty() || !table.ResultIntervals()) return Refuse(TextCis(msg::InvalidResultIntervals));
+    }
     if (rows.size() > static_cast<size_t>(table.Layout().tableRows)) {
         throw UsageException{"at most " + std::to_string(table.Layout().tableRows) + " files can be combined"};
     }
@@ -20,8 +28,8 @@ int RunCombine(std::vector<std::string> args)
     return ComputeAndPrint(table, out);
 }
 
-const bool registered =
-    RegisterCommand("combine", "combine [-a A] FILE.dis [-a A] FILE.dis ... [-o OUT.dis]", RunCombine);
+const bool registered = RegisterCommand(
+    "combine", "combine [--spread] [--bins N] [-a A] FILE.dis [-a A] FILE.dis ... [-o OUT.dis]", RunCombine);
 
 }  // namespace
 }  // namespace morvik::cli

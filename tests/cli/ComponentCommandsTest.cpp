@@ -49,6 +49,31 @@ TEST(CliCombineAndSum, ResultsAndRefusals)
     EXPECT_EQ(RunCli(eleven).exitCode, 1);
 }
 
+TEST(CliCombine, SpreadsIntoTheChosenIntervalCount)
+{
+    // Two variables uniform on 0..10 (10 intervals each): their sum has the triangle density over 0..20, and
+    // 4 result intervals of 5 receive 1/8, 3/8, 3/8, 1/8.
+    CliRun spread = RunCli({"combine", "--spread", "--bins", "4", Fixture("uniform.dis"), Fixture("uniform.dis")});
+    ASSERT_EQ(spread.exitCode, 0) << spread.err;
+    const auto json = spread.Json();
+    ASSERT_EQ(json["bins"], 4);
+    const double expected[] = {0.125, 0.375, 0.375, 0.125};
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(json["prob"][i].get<double>(), expected[i], 1e-14) << i;
+
+    // --bins alone keeps the nearest rule.
+    CliRun nearest = RunCli({"combine", "--bins", "4", Fixture("uniform.dis"), Fixture("uniform.dis")});
+    ASSERT_EQ(nearest.exitCode, 0) << nearest.err;
+    EXPECT_EQ(nearest.Json()["bins"], 4);
+    EXPECT_NE(nearest.Json()["prob"], json["prob"]);
+
+    for (const char* bins : {"0", "1025", "", "2.5"}) {
+        CliRun run = RunCli({"combine", "--bins", bins, Fixture("uniform.dis"), Fixture("uniform.dis")});
+        EXPECT_EQ(run.exitCode, 2) << bins;
+        EXPECT_EQ(run.err, TextCis(670, Language::English) + "\n") << bins;
+    }
+    EXPECT_EQ(RunCli({"combine", Fixture("uniform.dis"), Fixture("uniform.dis"), "--bins"}).exitCode, 1);
+}
+
 TEST(CliTable, RecomputesAndDumpsASavedTable)
 {
     TempFolder folder;

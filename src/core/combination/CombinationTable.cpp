@@ -9,6 +9,17 @@
 
 namespace morvik {
 
+std::optional<int> CombinationTable::ResultIntervals() const
+{
+    // Blanks around the number are no part of it.
+    const size_t first = resultIntervals_.find_first_not_of(' ');
+    if (first == std::string::npos) return MaxIntervals();
+    const std::string text = resultIntervals_.substr(first, resultIntervals_.find_last_not_of(' ') + 1 - first);
+    const std::optional<int32_t> count = ParseInt32(text);
+    if (!count || *count < 1 || *count > MaxBins) return std::nullopt;
+    return *count;
+}
+
 std::optional<Message> CombinationTable::Compute(const AskYesNoFn& ask)
 {
     // Every check runs over the rows that hold a histogram, whatever row is selected: a multiple that is
@@ -38,9 +49,12 @@ std::optional<Message> CombinationTable::Compute(const AskYesNoFn& ask)
         return std::nullopt;
     }
 
+    const std::optional<int> intervals = ResultIntervals();
+    if (!intervals) return Message::Error(TextCis(msg::InvalidResultIntervals));
+
     std::vector<ScaledRow> scaled;
     for (int row : rows) scaled.push_back({&Record(row), *ParseDouble(Cell(row, TableColumn::Multiple))});
-    ComputationResult result = CombineRows(scaled, MaxIntervals());
+    ComputationResult result = CombineRows(scaled, *intervals, rule_);
     if (!result.ok()) return result.message;
     FinishComputation(std::move(result.histogram));
     return std::nullopt;

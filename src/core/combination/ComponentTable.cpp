@@ -203,7 +203,7 @@ std::optional<Message> ComponentTable::ReadRow(int row, const std::string& path,
         EnableForFilledRows();
         return read.message;
     }
-    records_[row] = RowHistogramOf(read.histogram, records_[row]);
+    records_[row] = RowHistogramOf(read.histogram, records_[row], read.fileKind);
     auto set = [&](int column, std::string text) {
         if (column < columns_) cells_[row][column] = std::move(text);
     };

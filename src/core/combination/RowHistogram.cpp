@@ -23,7 +23,7 @@ bool IsUsableRowHistogram(const RowHistogram& row)
     return std::all_of(row.Prob.begin(), row.Prob.begin() + bins, [](double p) { return std::isfinite(p) && p >= 0; });
 }
 
-RowHistogram RowHistogramOf(const Histogram& histogram, const RowHistogram& previous)
+RowHistogram RowHistogramOf(const Histogram& histogram, const RowHistogram& previous, HistogramKind kind)
 {
     RowHistogram row = previous;
     row.Bins = histogram.Bins;
@@ -32,7 +32,7 @@ RowHistogram RowHistogramOf(const Histogram& histogram, const RowHistogram& prev
     row.Range = histogram.Range;
     row.Width = histogram.Width;
     row.Total = histogram.Total;
-    row.Reserved = 0;
+    row.Reserved = kind == HistogramKind::PureDiscrete ? PointValuesMark : 0;
     const int bins = std::clamp(histogram.Bins, 0, MaxBins);
     std::copy(histogram.Prob.begin(), histogram.Prob.begin() + bins, row.Prob.begin());
     return row;

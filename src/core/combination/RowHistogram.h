@@ -14,11 +14,16 @@ struct RowHistogram {
     double Range = 0;
     double Width = 0;
     double Total = 0;
-    double Reserved = 0;
+    double Reserved = 0;  // PointValuesMark for a row read from a Pure Discrete file, else 0
     std::array<double, MaxBins> Prob{};
 
     bool operator==(const RowHistogram&) const = default;
 };
+
+// The value of Reserved that marks the row's values as points, each holding its probability at one value (a Pure
+// Discrete file). Tables written before the mark existed hold 0 there: their rows count as intervals.
+constexpr double PointValuesMark = 1;
+inline bool IsPointRow(const RowHistogram& row) { return row.Reserved == PointValuesMark; }
 
 // Bins rounded to a whole number, halves to even.
 int RoundedBins(const RowHistogram& row);
@@ -27,8 +32,10 @@ int RoundedBins(const RowHistogram& row);
 // values, Min <= Max, a non-negative Width, a positive Total and probabilities that are finite and not negative.
 bool IsUsableRowHistogram(const RowHistogram& row);
 
-// The record of a histogram read into a row; probabilities past Bins keep the values of `previous`.
-RowHistogram RowHistogramOf(const Histogram& histogram, const RowHistogram& previous);
+// The record of a histogram read into a row; probabilities past Bins keep the values of `previous`. A Pure
+// Discrete histogram's record carries PointValuesMark.
+RowHistogram RowHistogramOf(const Histogram& histogram, const RowHistogram& previous,
+                            HistogramKind kind = HistogramKind::Discrete);
 
 // The row's histogram as the graph shows it (Bins rounded, at most 1024).
 Histogram HistogramOfRow(const RowHistogram& row);

@@ -262,6 +262,7 @@ HistogramRead ParseHistogramText(std::string_view content, ReaderMode mode, Hist
     read.kind = currentKind;
     try {
         ParseInto(content, mode, read);
+        read.fileKind = read.kind;
         if (mode == ReaderMode::Component) read.kind = HistogramKind::Discrete;
     } catch (const Refusal& refusal) {
         read.message = refusal.message;

@@ -21,6 +21,8 @@ struct HistogramRead {
     std::optional<Message> message;  // the refusal; empty on success
     Histogram histogram;             // Min/Max as midpoints for Discrete
     HistogramKind kind = HistogramKind::PureDiscrete;
+    // The kind the values were read as; a component read reports Discrete in `kind` whatever the file holds.
+    HistogramKind fileKind = HistogramKind::PureDiscrete;
     int64_t frequencySum = 0;
     // The header texts as the reader found them (for the input panel and table rows).
     std::string minText, maxText, binsText, totalText;

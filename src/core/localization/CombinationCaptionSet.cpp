@@ -23,6 +23,14 @@ constexpr CaptionText Czech[] = {
     Hint("StrGrKombProm",
          "Tabulka histogramů | Násobek a poznámku lze psát; histogram se vybere kliknutím do "
          "sloupce Histogram"),
+    Caption("SpreadKomb", "&Rozprostřít intervaly"),
+    Caption("LabelIntKomb", "&Intervalů výsledku :"),
+    Hint("SpreadKomb",
+         "Rozprostřít intervaly | Každý interval je rovnoměrné rozdělení přes svou šířku a každá dvojice dává "
+         "výsledku přesný integrál svého lichoběžníku; bez zaškrtnutí jde součet středů do nejbližšího intervalu"),
+    Hint("IntKomb",
+         "Intervalů výsledku | Počet intervalů výsledku 1 až 1024; prázdné pole: největší počet intervalů "
+         "tabulky"),
 };
 
 constexpr CaptionText English[] = {
@@ -39,6 +47,14 @@ constexpr CaptionText English[] = {
     Hint("StrGrKombProm",
          "Table of histograms | Multiple and note can be typed; a click into the column "
          "Histogram chooses a histogram"),
+    Caption("SpreadKomb", "Sp&read intervals"),
+    Caption("LabelIntKomb", "Res&ult intervals :"),
+    Hint("SpreadKomb",
+         "Spread intervals | Every interval is a uniform density over its width and every pair gives the result "
+         "the exact integral of its trapezoid; unticked, the sum of the midpoints goes to the nearest interval"),
+    Hint("IntKomb",
+         "Result intervals | The result's interval count, 1 to 1024; empty: the largest interval count of the "
+         "table"),
 };
 
 std::vector<CaptionText> WithSummationTexts(std::span<const CaptionText> own, Language language)

@@ -1,5 +1,6 @@
 #include "combination/ComponentTableWindow.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -88,8 +89,10 @@ void ComponentTableWindow::BuildWidgets()
     maxIntervalsCaption_->setObjectName(QStringLiteral("Label16"));
     maxIntervals_ = new QLabel(QStringLiteral("0"), panel);
     maxIntervals_->setObjectName(QString::fromLatin1(setup_.maxIntervals));
-    auto* commands = new QHBoxLayout(panel);
-    commands->setContentsMargins(6, 4, 6, 4);
+    panelRows_ = new QVBoxLayout(panel);
+    panelRows_->setContentsMargins(6, 4, 6, 4);
+    auto* commands = new QHBoxLayout;
+    panelRows_->addLayout(commands);
     for (QPushButton* button : {openTable_, saveTable_, deleteRow_, compute_}) commands->addWidget(button);
     commands->addStretch(1);
     commands->addWidget(maxIntervalsCaption_);
@@ -132,6 +135,13 @@ void ComponentTableWindow::BuildWidgets()
     connect(grid_->horizontalScrollBar(), &QScrollBar::valueChanged, this, &ComponentTableWindow::HideInCellButtons);
 }
 
+QHBoxLayout* ComponentTableWindow::AddCommandRow()
+{
+    auto* row = new QHBoxLayout;
+    panelRows_->addLayout(row);
+    return row;
+}
+
 void ComponentTableWindow::SetMainOptions(const std::function<MainWindowSettings()>& options)
 {
     graph_->SetMainOptions(options);
@@ -165,6 +175,11 @@ void ComponentTableWindow::ApplyColours()
     SetPaletteRole(grid_, QPalette::Text, colours.panelText);
     SetPaletteRole(maxIntervalsCaption_, QPalette::WindowText, colours.panelText);
     SetPaletteRole(maxIntervals_, QPalette::WindowText, colours.panelText);
+    // The texts of the rows a derived window adds.
+    auto* panel = findChild<QFrame*>(QStringLiteral("Panel1"));
+    for (QLabel* label : panel->findChildren<QLabel*>()) SetPaletteRole(label, QPalette::WindowText, colours.panelText);
+    for (QCheckBox* box : panel->findChildren<QCheckBox*>())
+        SetPaletteRole(box, QPalette::WindowText, colours.panelText);
 }
 
 void ComponentTableWindow::Start()

@@ -7,8 +7,10 @@
 #include "shell/MainWindowSettings.h"
 #include "windows/ToolWindow.h"
 
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QVBoxLayout;
 class QTableWidget;
 class QTableWidgetItem;
 class QToolButton;
@@ -60,6 +62,9 @@ public:
 
 protected:
     ComponentTable& MutableTable() { return *table_; }
+    // A further row of the command panel, for controls only one of the windows has; their labels and check
+    // boxes take the panel's text colour.
+    QHBoxLayout* AddCommandRow();
     // The table's computation (combination or summation).
     virtual std::optional<Message> ComputeTable(const AskYesNoFn& ask) = 0;
 
@@ -99,6 +104,7 @@ private:
     QPushButton* compute_ = nullptr;
     QLabel* maxIntervals_ = nullptr;
     QLabel* maxIntervalsCaption_ = nullptr;
+    QVBoxLayout* panelRows_ = nullptr;
     bool showingTable_ = false;  // the grid is being filled: its change signals are not edits
 };
 

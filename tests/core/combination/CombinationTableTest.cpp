@@ -271,3 +271,68 @@ TEST_F(CombinationTableTest, ReadsFilesWithoutTypeAlikeAndWithoutTheFolderRuleFo
     EXPECT_DOUBLE_EQ(table.Record(2).Width, 5.0 / 6);
     EXPECT_EQ(table.Cell(2, 2), "dice.dis");
 }
+
+TEST_F(CombinationTableTest, ComputesByTheChosenRuleIntoTheChosenIntervalCount)
+{
+    LoadCoins(2);
+    table.SetCell(1, 1, "1");
+    table.SetCell(2, 1, "1");
+    // Spread, each coin is uniform on -0.5..1.5 and the sum's density is positive all over the result, so no
+    // empty end is trimmed and the result has the intervals asked for.
+    table.SetRule(CombinationRule::Spread);
+    struct Case {
+        const char* text;
+        int bins;  // 0: refused with message 670
+    } cases[] = {{"", 2}, {" 7 ", 7}, {"1", 1}, {"1024", 1024}, {"0", 0}, {"1025", 0}, {"2.5", 0}, {"x", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        table.SetResultIntervalsText(c.text);
+        const int before = table.ResultNumber();
+        const auto refusal = table.Compute(answers.Fn());
+        if (c.bins == 0) {
+            ASSERT_TRUE(refusal);
+            EXPECT_EQ(refusal->text, TextCis(670));
+            EXPECT_EQ(table.ResultNumber(), before);
+            continue;
+        }
+        ASSERT_FALSE(refusal);
+        EXPECT_EQ(table.Result().Bins, c.bins);
+    }
+
+    // The triangle over -1..3 in 6 intervals, against the nearest rule's values at 0, 1 and 2.
+    table.SetResultIntervalsText("6");
+    ASSERT_FALSE(table.Compute(answers.Fn()));
+    const double triangle[] = {2 / 36.0, 6 / 36.0, 10 / 36.0, 10 / 36.0, 6 / 36.0, 2 / 36.0};
+    ASSERT_EQ(table.Result().Bins, 6);
+    for (int i = 0; i < 6; ++i) EXPECT_NEAR(table.Result().Prob[i], triangle[i], 1e-15) << i;
+    table.SetRule(CombinationRule::Nearest);
+    ASSERT_FALSE(table.Compute(answers.Fn()));
+    const std::vector<ScaledRow> rows{{&table.Record(1), 1}, {&table.Record(2), 1}};
+    EXPECT_EQ(table.Result(), CombineRows(rows, 6).histogram);
+    EXPECT_EQ(table.Result().Bins, 4);  // 0 and 2 fill the second and fifth interval, 1 lies halfway
+}
+
+TEST_F(CombinationTableTest, MarksRowsOfPointsAndKeepsTheMarkInTheTableFile)
+{
+    ASSERT_FALSE(Load(1, "points.dis", DisText("Pure Discrete", "0", "1", {1, 1})));
+    ASSERT_FALSE(Load(2, "intervals.dis", DisText("Discrete", "0", "1", {1})));
+    EXPECT_TRUE(IsPointRow(table.Record(1)));
+    EXPECT_FALSE(IsPointRow(table.Record(2)));
+
+    const std::string path = tree.Path("points.kom");
+    ASSERT_FALSE(table.SaveTable(path));
+    CombinationTable reopened;
+    ASSERT_FALSE(reopened.OpenTable(path));
+    EXPECT_TRUE(IsPointRow(reopened.Record(1)));
+    EXPECT_FALSE(IsPointRow(reopened.Record(2)));
+
+    // Points 0 and 1 plus a uniform 0..1 give a uniform 0..2 (the outer edges are -0.5 and 2.5).
+    reopened.SetCell(1, 1, "1");
+    reopened.SetCell(2, 1, "1");
+    reopened.SetRule(CombinationRule::Spread);
+    reopened.SetResultIntervalsText("6");
+    ASSERT_FALSE(reopened.Compute(answers.Fn()));
+    const Histogram& h = reopened.Result();
+    ASSERT_EQ(h.Bins, 4);
+    for (int i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(h.Prob[i], 0.25);
+}

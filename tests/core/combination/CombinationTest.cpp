@@ -210,3 +210,80 @@ TEST(CombineRows, BinsEveryPairAsTheExtendedFormulaDoes)
         EXPECT_EQ(got, std::vector<double>(first, first + result.histogram.Bins)) << c.ma << " " << c.mb;
     }
 }
+
+namespace {
+
+// A row of points (read from a Pure Discrete file).
+RowHistogram PointRow(double min, double spacing, std::initializer_list<double> prob)
+{
+    RowHistogram row = MakeRow(min, spacing, prob);
+    row.Reserved = PointValuesMark;
+    return row;
+}
+
+}  // namespace
+
+TEST(CombineRowsSpread, KeepsPointsAsPointsAndSpreadsIntervals)
+{
+    // Points 0 and 1 (1/2 each) plus a variable uniform on 0..1: uniform on 0..2. The outer edges are -0.5
+    // and 2.5, so 6 intervals of 0.5 give 0, 1/4, 1/4, 1/4, 1/4, 0, and the empty ends are trimmed.
+    const RowHistogram points = PointRow(0, 1, {0.5, 0.5});
+    const RowHistogram unit = MakeRow(0.5, 1, {1});
+    for (const auto& rows :
+         {std::vector<ScaledRow>{{&points, 1}, {&unit, 1}}, std::vector<ScaledRow>{{&unit, 1}, {&points, 1}}}) {
+        const ComputationResult result = CombineRows(rows, 6, CombinationRule::Spread);
+        ASSERT_TRUE(result.ok());
+        ExpectProbabilities(result.histogram, {0.25, 0.25, 0.25, 0.25});
+        EXPECT_DOUBLE_EQ(result.histogram.Min, 0.25);
+        EXPECT_DOUBLE_EQ(result.histogram.Width, 0.5);
+    }
+
+    // A row whose multiple is 0 sits at one point: the other row's intervals are spread over the result as
+    // they are, 0..1 with 1/4 and 1..2 with 3/4 into intervals of 0.5.
+    const RowHistogram coin = MakeRow(10, 1, {0.5, 0.5});
+    const RowHistogram other = MakeRow(0.5, 1, {0.25, 0.75});
+    const ComputationResult collapsed =
+        CombineRows(std::vector<ScaledRow>{{&coin, 0.0}, {&other, 1}}, 4, CombinationRule::Spread);
+    ASSERT_TRUE(collapsed.ok());
+    ExpectProbabilities(collapsed.histogram, {0.125, 0.125, 0.375, 0.375});
+}
+
+TEST(CombineRowsSpread, AddsTwoRowsOfPointsByTheNearestRule)
+{
+    const RowHistogram coin = PointRow(0, 1, {0.5, 0.5});
+    const RowHistogram dice = PointRow(1, 1, {1 / 6.0, 1 / 6.0, 1 / 6.0, 1 / 6.0, 1 / 6.0, 1 / 6.0});
+    for (int q : {2, 6, 9}) {
+        SCOPED_TRACE(q);
+        const std::vector<ScaledRow> rows{{&coin, 1}, {&dice, -2}};
+        const ComputationResult spread = CombineRows(rows, q, CombinationRule::Spread);
+        const ComputationResult nearest = CombineRows(rows, q);
+        ASSERT_TRUE(spread.ok() && nearest.ok());
+        EXPECT_EQ(spread.histogram, nearest.histogram);
+    }
+    // The same refusals as the nearest rule: every value at one point.
+    SetLanguage(Language::English);
+    const ComputationResult refused =
+        CombineRows(std::vector<ScaledRow>{{&coin, 0.0}, {&dice, 0.0}}, 2, CombinationRule::Spread);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.message->text, TextCis(70));
+}
+
+TEST(CombineRowsSpread, MirrorsANegativeMultipleAndKeepsTheOuterEdgesOfTheNearestRule)
+{
+    const RowHistogram skewed = MakeRow(0.5, 1, {0.2, 0.3, 0.5});
+    const RowHistogram fine = MakeUniformRow(0.05, 0.1, 7);
+    const ComputationResult plain =
+        CombineRows(std::vector<ScaledRow>{{&skewed, 1}, {&fine, 1}}, 11, CombinationRule::Spread);
+    const ComputationResult mirrored =
+        CombineRows(std::vector<ScaledRow>{{&skewed, -1}, {&fine, -1}}, 11, CombinationRule::Spread);
+    ASSERT_TRUE(plain.ok() && mirrored.ok());
+    const Histogram &h = plain.histogram, &m = mirrored.histogram;
+    ASSERT_EQ(h.Bins, 11);
+    ASSERT_EQ(m.Bins, 11);
+    for (int i = 0; i < 11; ++i) EXPECT_NEAR(h.Prob[i], m.Prob[10 - i], 1e-15) << i;
+    EXPECT_NEAR(m.Min, -h.Max, 1e-12);
+    // The outer edges 0 and 3.7 (each row's outer edges added up), with every interval holding weight.
+    EXPECT_NEAR(h.Min, 3.7 / 22, 1e-12);
+    EXPECT_NEAR(h.Width, 3.7 / 11, 1e-12);
+    EXPECT_NEAR(h.ProbabilitySum(), 1, 1e-14);
+}

@@ -214,3 +214,164 @@ TEST(SummationArithmetic, ARowWiderThanTheOuterEdgesGivesItsOverhangToTheEndInte
     const double expected[] = {37.5 / 200, 50.0 / 200, 50.0 / 200, 62.5 / 200};
     for (int i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(h.Prob[i], expected[i]) << i;
 }
+
+namespace {
+
+ComputationResult Spread(const std::vector<ScaledRow>& rows, int intervals)
+{
+    return CombineRows(rows, intervals, CombinationRule::Spread);
+}
+
+// The largest difference between the result's distribution function at its interval edges and `exact`.
+template <class ExactCdf>
+double LargestCdfError(const Histogram& h, ExactCdf exact)
+{
+    long double F = 0;
+    double largest = std::fabs(static_cast<double>(exact(UpperEdge(h, 0))));
+    for (int i = 1; i <= h.Bins; ++i) {
+        F += h.Prob[i - 1];
+        largest = std::max(largest, std::fabs(static_cast<double>(F - exact(UpperEdge(h, i)))));
+    }
+    return largest;
+}
+
+// The variance of a histogram read as a piecewise-uniform density (each interval's own width^2 / 12 added).
+double UniformVarianceOf(const Histogram& h)
+{
+    const long double mean = MeanOf(h);
+    long double square = 0;
+    for (int i = 0; i < h.Bins; ++i) square += h.Prob[i] * std::pow(h.Min + i * h.Width - mean, 2.0L);
+    return static_cast<double>(square + static_cast<long double>(h.Width) * h.Width / 12);
+}
+double UniformVarianceOf(const RowHistogram& row) { return UniformVarianceOf(HistogramOfRow(row)); }
+
+// The variance the spread rule adds at its steps. A step gives every result interval the exact probability of
+// the sum's density over it and then reads it as spread evenly over the interval: for a smooth density this keeps
+// the mean and adds W^2 / 6 to the variance (W^2 / 12 for grouping into intervals of width W, Sheppard's
+// correction, and W^2 / 12 for the even spread). Step s has the outer range of the first s + 1 rows.
+double GridVariance(const std::vector<ScaledRow>& rows, int intervals)
+{
+    long double range = rows[0].histogram->Range, added = 0;
+    for (size_t i = 1; i < rows.size(); ++i) {
+        range += rows[i].histogram->Range;
+        added += std::pow(range / intervals, 2.0L) / 6;
+    }
+    return static_cast<double>(added);
+}
+
+// The exact distribution of a sum of rows (multiple 1) whose interval edges all lie on a grid of step h:
+// each row is its whole-step cell K plus a uniform part of one step, so the sum is h (K1 + ... + Kn) plus h
+// times an Irwin-Hall variable of n terms; the cells' distribution is the discrete convolution.
+class GridSumCdf {
+public:
+    GridSumCdf(const std::vector<const RowHistogram*>& rows, long double h)
+        : h_(h), terms_(static_cast<int>(rows.size()))
+    {
+        lowest_ = 0;
+        std::vector<long double> sum{1};
+        for (const RowHistogram* row : rows) {
+            const long double lower = (row->Min - row->Width / 2.0L) / h;
+            const long double perBin = row->Width / h;
+            EXPECT_NEAR(lower, std::rint(lower), 1e-6) << "the row's edges must lie on the grid";
+            EXPECT_NEAR(perBin, std::rint(perBin), 1e-6);
+            const int steps = static_cast<int>(std::rint(perBin));
+            lowest_ += static_cast<long>(std::rint(lower));
+            std::vector<long double> cells(static_cast<size_t>(RoundedBins(*row) * steps));
+            for (size_t c = 0; c < cells.size(); ++c) cells[c] = static_cast<long double>(row->Prob[c / steps]) / steps;
+            std::vector<long double> next(sum.size() + cells.size() - 1);
+            for (size_t a = 0; a < sum.size(); ++a) {
+                for (size_t b = 0; b < cells.size(); ++b) next[a + b] += sum[a] * cells[b];
+            }
+            sum = std::move(next);
+        }
+        cells_ = std::move(sum);
+    }
+
+    long double operator()(long double z) const
+    {
+        const long double position = z / h_ - lowest_;
+        long double F = 0;
+        for (size_t k = 0; k < cells_.size(); ++k) {
+            if (position - k <= 0) break;
+            F += cells_[k] * IrwinHall(terms_, position - k);
+        }
+        return F;
+    }
+
+private:
+    long double h_;
+    int terms_;
+    long lowest_ = 0;
+    std::vector<long double> cells_;
+};
+
+}  // namespace
+
+TEST(SpreadCombination, TenCoarseUniformVariablesFollowTheIrwinHallQuantiles)
+{
+    // Ten variables uniform on 0..1 in 10 intervals each: the nearest rule's 10-interval result is far off; the
+    // spread rule into 1024 intervals meets the exact quantiles.
+    constexpr int n = 10;
+    const RowHistogram uniform = MakeUniformRow(0.05, 0.1, 10);
+    const std::vector<ScaledRow> rows(n, ScaledRow{&uniform, 1});
+    const ComputationResult result = Spread(rows, 1024);
+    ASSERT_TRUE(result.ok());
+    const Histogram& h = result.histogram;
+    EXPECT_EQ(h.Bins, 1024);
+    const double sigma = std::sqrt(n / 12.0);
+    for (double p : {0.001, 0.05, 0.5, 0.95, 0.999}) {
+        const QuantileQueryResult q = QuantileQuery(h, HistogramKind::Discrete, p);
+        ASSERT_TRUE(q.inRange);
+        EXPECT_NEAR(q.Qp, static_cast<double>(IrwinHallQuantile(n, p)), 0.001 * sigma) << "p = " << p;
+    }
+    EXPECT_NEAR(MeanOf(h), n / 2.0, 1e-12);
+    const double variance = n / 12.0 + GridVariance(rows, 1024);
+    EXPECT_NEAR(UniformVarianceOf(h), variance, 1e-9 * variance);
+}
+
+TEST(SpreadCombination, FlatHistogramsOfMisalignedWidthsGiveTheExactTrapezoid)
+{
+    // 0..1 in 10 intervals and 0..0.63 in 9: the sum's density rises over 0..0.63, is flat (1) over 0.63..1 and
+    // falls over 1..1.63. The result intervals line up with neither row.
+    const RowHistogram tenths = MakeUniformRow(0.05, 0.1, 10);
+    const RowHistogram sevenths = MakeUniformRow(0.035, 0.07, 9);
+    for (int q : {10, 37, 1024}) {
+        SCOPED_TRACE(q);
+        const ComputationResult result = Spread({{&tenths, 1}, {&sevenths, 1}}, q);
+        ASSERT_TRUE(result.ok());
+        const Histogram& h = result.histogram;
+        ASSERT_EQ(h.Bins, q);
+        EXPECT_NEAR(h.Min, 1.63 / q / 2, 1e-12);
+        int flat = 0;
+        for (int i = 1; i <= q; ++i) {
+            const long double lower = UpperEdge(h, i - 1), upper = UpperEdge(h, i);
+            const long double exact = UniformPairCdf(0, 1, 0, 0.63L, upper) - UniformPairCdf(0, 1, 0, 0.63L, lower);
+            EXPECT_NEAR(h.Prob[i - 1], static_cast<double>(exact), 1e-12) << "interval " << i;
+            if (lower >= 0.63L && upper <= 1) {
+                ++flat;
+                EXPECT_NEAR(h.Prob[i - 1], h.Width, 1e-9) << "interval " << i;
+            }
+        }
+        EXPECT_GE(flat, 1);
+    }
+}
+
+TEST(SpreadCombination, ExamplesFollowTheExactConvolution)
+{
+    // DeadLoad + LiveLoad + WindLoad into 1024 intervals: every interval edge of the three lies on a grid of
+    // 1/640. (Into the default 128 intervals the first step's result is coarser, and F is off by 5e-5.)
+    const RowHistogram dead = ExampleRow("DeadLoad");
+    const RowHistogram live = ExampleRow("LiveLoad");
+    const RowHistogram wind = ExampleRow("WindLoad");
+    const GridSumCdf exact({&dead, &live, &wind}, 1.0L / 640);
+    const std::vector<ScaledRow> rows{{&dead, 1}, {&live, 1}, {&wind, 1}};
+    const ComputationResult result = Spread(rows, 1024);
+    ASSERT_TRUE(result.ok());
+    const Histogram& h = result.histogram;
+    EXPECT_LE(LargestCdfError(h, exact), 2e-5);
+    const double exactMean = MeanOf(dead) + MeanOf(live) + MeanOf(wind);
+    const double exactVariance = UniformVarianceOf(dead) + UniformVarianceOf(live) + UniformVarianceOf(wind);
+    EXPECT_NEAR(MeanOf(h), exactMean, 1e-12);
+    const double variance = exactVariance + GridVariance(rows, 1024);
+    EXPECT_NEAR(UniformVarianceOf(h), variance, 1e-9 * variance);
+}

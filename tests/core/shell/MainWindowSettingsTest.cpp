@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "shell/ChartWindowSettings.h"
+#include "shell/CombinationSettings.h"
 #include "shell/MainWindowSettings.h"
 #include "shell/WindowPlacement.h"
 
@@ -204,4 +205,21 @@ TEST(ChartWindowSettings, EachChartWindowKeepsItsOwnOptions)
     EXPECT_EQ(ReadChartWindowSettings(
                   SettingsFile::FromText("[--  Setting  --]\nParamRozdel-Form12.SpinEdAngle.Value=999\n"), 12),
               ChartWindowSettings{});
+}
+
+TEST(CombinationSettings, KeepTheRuleAndTheIntervalCountAsTyped)
+{
+    EXPECT_EQ(ReadCombinationSettings(SettingsFile()), CombinationSettings{});
+    SettingsFile settings;
+    WriteCombinationSettings(settings, {CombinationRule::Spread, "512"});
+    const std::string text = settings.Text();
+    EXPECT_NE(text.find("Kombinace-Form8.Spread=1\n"), std::string::npos);
+    EXPECT_NE(text.find("Kombinace-Form8.ResultIntervals=512\n"), std::string::npos);
+    EXPECT_EQ(ReadCombinationSettings(SettingsFile::FromText(text)),
+              (CombinationSettings{CombinationRule::Spread, "512"}));
+    // A text no field would hold is not taken; a count out of range is taken as typed and refused by the table.
+    const SettingsFile odd = SettingsFile::FromText(
+        "[--  Position  --]\nKombinace-Form8.Spread=yes\nKombinace-Form8.ResultIntervals=" + std::string(40, '9') +
+        "\n");
+    EXPECT_EQ(ReadCombinationSettings(odd), CombinationSettings{});
 }

@@ -2,10 +2,13 @@
 // multiples pass the key filter, the computation asks and shows its result, rows are deleted, the table goes
 // to a file and back, and closing hands the result to the main window.
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
+#include <cmath>
 
 #include "GuiTest.h"
 #include "TableWindowTestSupport.h"
@@ -247,6 +250,49 @@ private slots:
         f.window.Start();
         QCOMPARE(f.grid->currentRow(), -1);
         QVERIFY(f.dialogs.Mismatches().empty());
+    }
+
+    void spreadsIntoTheChosenIntervalCountAndKeepsTheChoice()
+    {
+        CombinationFixture f;
+        auto* spread = f.window.findChild<QCheckBox*>(QStringLiteral("SpreadKomb"));
+        auto* intervals = f.window.findChild<QLineEdit*>(QStringLiteral("IntKomb"));
+        QVERIFY(spread && intervals);
+        QCOMPARE(spread->text(), QStringLiteral("Sp&read intervals"));
+        QVERIFY(!spread->isChecked());
+        QCOMPARE(intervals->text(), QString());
+
+        f.LoadRow(1, f.Coin("a.dis"));
+        f.LoadRow(2, f.Coin("b.dis"));
+        TypeIntoCell(f.grid, 1, 1, QStringLiteral("1"));
+        TypeIntoCell(f.grid, 2, 1, QStringLiteral("1"));
+        spread->click();
+        QTest::keyClicks(intervals, QStringLiteral("x0"));  // only digits go in
+        QCOMPARE(intervals->text(), QStringLiteral("0"));
+        f.Button("VypocetKomb")->click();
+        QCOMPARE(f.dialogs.Last().text, TextCis(670));
+        QVERIFY(!f.window.Table().Done());
+
+        intervals->clear();
+        QTest::keyClicks(intervals, QStringLiteral("6"));
+        f.Button("VypocetKomb")->click();
+        QVERIFY(f.window.Table().Done());
+        // Two coins uniform on -0.5..1.5: a triangle over -1..3, in 6 intervals of 2/3.
+        const Histogram& result = f.window.Table().Result();
+        QCOMPARE(result.Bins, 6);
+        QVERIFY(std::fabs(result.Prob[0] - 2 / 36.0) < 1e-14);
+        QVERIFY(std::fabs(result.Prob[2] - 10 / 36.0) < 1e-14);
+
+        f.window.close();
+        CombinationWindow again(f.folders.context);
+        QVERIFY(again.findChild<QCheckBox*>(QStringLiteral("SpreadKomb"))->isChecked());
+        QCOMPARE(again.findChild<QLineEdit*>(QStringLiteral("IntKomb"))->text(), QStringLiteral("6"));
+
+        SetLanguage(Language::Czech);
+        again.ApplyLanguage(Language::Czech);
+        QCOMPARE(again.findChild<QCheckBox*>(QStringLiteral("SpreadKomb"))->text(),
+                 QStringLiteral("&Rozprostřít intervaly"));
+        SetLanguage(Language::English);
     }
 };
 
