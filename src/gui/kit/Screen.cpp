@@ -35,15 +35,11 @@ std::vector<ScreenArea> AvailableScreenAreas()
 
 void KeepOnScreen(QWidget* window)
 {
-    // The frame (title bar included) is what must stay on the screen; move() places the frame.
+    // The frame (title bar included) is what must stay on the screen; move() places the frame. The size was cut
+    // to the screen when the place was read; what the layout's minimum added is kept and only moved.
     const QRect frame = window->frameGeometry();
     const WindowPlacement place =
         PlaceOnScreen({frame.left(), frame.top(), frame.width(), frame.height()}, AvailableScreenAreas());
-    const QSize decoration = frame.size() - window->size();
-    const QSize inner(place.width - decoration.width(), place.height - decoration.height());
-    if (inner.width() < window->width() || inner.height() < window->height()) {
-        window->resize(window->size().boundedTo(inner).expandedTo(window->minimumSize()));
-    }
     if (place.left != frame.left() || place.top != frame.top()) window->move(place.left, place.top);
 }
 

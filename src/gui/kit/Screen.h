@@ -13,8 +13,8 @@ int ScreenWidth();
 ScreenArea AvailableScreenArea();
 // The available areas of every screen there is now, the primary first.
 std::vector<ScreenArea> AvailableScreenAreas();
-// Moves (and if need be shrinks) a window that would stand partly off the screens onto the one it overlaps
-// most, the whole window reachable; a window grown to its layout's minimum is moved, never shrunk below it.
+// Moves a window that would stand partly off the screens onto the one it overlaps most, the whole window
+// reachable (a window grown to its layout's minimum is moved, not shrunk).
 void KeepOnScreen(QWidget* window);
 // True when `window` spans the whole width of its screen (the chart toolbars show then).
 bool SpansScreenWidth(const QWidget* window);

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -16,6 +17,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -23,6 +25,7 @@
 #include <QThread>
 #include <QToolButton>
 #include <QtTest>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -539,7 +542,10 @@ private slots:
             "PrvotniData-Form14.CBMarks.ItemIndex=4\nPrvotniData-Form14.SpinEdAngle.Value=44\n"
             "PrvotniData-Form14.Color- GRAF pozad\u00ed PR=255\n");
         f.window.Start();
-        QCOMPARE(f.window.width(), 900);
+        // The stored width, cut to the screen and grown to the layout's least width where those are narrower.
+        const int screenWidth = QGuiApplication::primaryScreen()->availableGeometry().width();
+        const int shownWidth = std::max(std::min(900, screenWidth), f.window.minimumWidth());
+        QCOMPARE(f.window.width(), shownWidth);
         QCOMPARE(f.Edit("EdEps")->text(), QString("1E-6"));
         QCOMPARE(f.Edit("EdPocetIntervalu")->text(), QString("64"));
         QCOMPARE(f.Find<QComboBox>("CBMarks")->currentIndex(), 4);
@@ -558,7 +564,7 @@ private slots:
         QCOMPARE(written.ReadInteger(SettingSection, "PrvotniData-Form14.CBMarks.ItemIndex", -1), 1);
         QCOMPARE(written.ReadInteger(SettingSection, "PrvotniData-Form14.SpinEdAngle.Value", -1), 30);
         QCOMPARE(written.ReadColour(SettingSection, "PrvotniData-Form14.Color- GRAF pozad\u00ed PR", 0), Colour(255));
-        QCOMPARE(written.ReadInteger(PositionSection, "PrvotniData-Form14.width", -1), 900);
+        QCOMPARE(written.ReadInteger(PositionSection, "PrvotniData-Form14.width", -1), shownWidth);
     }
 };
 

@@ -33,7 +33,8 @@ long MaxResidentKilobytes()
 }
 
 // The window's frame lies on the screen's available area: its top left corner on it, and its right and bottom
-// edges too unless the layout's minimum is larger than the screen.
+// edges too unless the layout's minimum is larger than the screen; its size is at most the screen's or that
+// minimum.
 QString OffScreen(const QWidget* window)
 {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
@@ -41,8 +42,8 @@ QString OffScreen(const QWidget* window)
     const bool whole = frame.left() >= area.left() && frame.top() >= area.top() &&
                        (frame.right() <= area.right() || frame.left() == area.left()) &&
                        (frame.bottom() <= area.bottom() || frame.top() == area.top()) &&
-                       frame.width() <= std::max(area.width(), window->minimumWidth()) &&
-                       frame.height() <= std::max(area.height(), window->minimumHeight());
+                       window->width() <= std::max(area.width(), window->minimumWidth()) &&
+                       window->height() <= std::max(area.height(), window->minimumHeight());
     if (whole) return QString();
     return QStringLiteral("%1 at %2,%3 %4x%5 on %6x%7")
         .arg(window->objectName())
