@@ -85,6 +85,7 @@ private slots:
         const std::vector<ToolWindow*> windows = ProgramWindows(f.context);
         QVERIFY(windows.size() >= 10);
         for (ToolWindow* window : windows) {
+            if (!HasPositionKeys(window->FormNumber())) continue;  // no stored place (the help viewer)
             window->show();
             QCoreApplication::processEvents();
             if (const QString where = OffScreen(window); !where.isEmpty()) off << where;
