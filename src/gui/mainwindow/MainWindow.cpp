@@ -136,6 +136,9 @@ MainWindow::MainWindow(WindowContext& context, std::string version, QWidget* par
     stack_ = ReadReOpenStack(context_.settings);
     stackAtStart_ = stack_;
     ReadOutputSettings();
+    // The place is read before the baseline below writes the keys: a size the file does not hold yet leaves the
+    // first start its share of the screen.
+    const WindowPlacement place = MainWindowStartPlacement(context_.settings, AvailableScreenAreas());
     // At the end the window writes all its keys; only those that then differ from what was read now are this
     // run's changes, and only they go over the file (a second copy of the program keeps its own).
     context_.settings.Baseline([this](SettingsFile& settings) {
@@ -143,7 +146,6 @@ MainWindow::MainWindow(WindowContext& context, std::string version, QWidget* par
         WriteReOpenStack(settings, stack_);
         WriteOutputSettings();
     });
-    const WindowPlacement place = MainWindowStartPlacement(context_.settings, AvailableScreenAreas());
     options_.placement = place;
     move(place.left, place.top);
     resize(place.width, place.height);
