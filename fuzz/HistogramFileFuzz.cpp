@@ -18,9 +18,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzz::Require(read.ok() || !read.message->text.empty());
         if (!read.ok()) continue;
         fuzz::Require(read.histogram.Bins >= 1 && read.histogram.Bins <= MaxBins);
-        const std::string written = HistogramFileText("fuzz.dis", read.histogram, read.kind);
+        // Written in the kind its values were read as: the component reader calls a Pure Discrete file's values
+        // Discrete, but their spacing is still that of single values, which no Discrete file need reproduce.
+        const std::string written = HistogramFileText("fuzz.dis", read.histogram, read.fileKind);
         HistogramRead again = ParseHistogramText(written, ReaderMode::Main, HistogramKind::Discrete);
-        fuzz::Require(again.ok() && again.kind == read.kind && again.histogram.Bins == read.histogram.Bins);
+        fuzz::Require(again.ok() && again.kind == read.fileKind && again.histogram.Bins == read.histogram.Bins);
         const double total = read.histogram.Total;
         if (static_cast<double>(read.frequencySum) == total && total <= 0x1p53) {
             fuzz::Require(SameHistogram(again.histogram, read.histogram));
