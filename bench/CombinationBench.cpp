@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "combination/Computation.h"
+#include "core/combination/Computation.h"
 
 namespace {
 

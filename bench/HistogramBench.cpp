@@ -2,8 +2,8 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchFiles.h"
-#include "histogram/Characteristics.h"
-#include "histogram/HistogramFile.h"
+#include "core/histogram/Characteristics.h"
+#include "core/histogram/HistogramFile.h"
 
 namespace {
 

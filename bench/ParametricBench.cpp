@@ -5,7 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "parametric/ParametricGenerator.h"
+#include "core/parametric/ParametricGenerator.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include "rawdata/FitRanking.h"
-#include "rawdata/RawDataFile.h"
-#include "rawdata/RawHistogram.h"
+#include "core/rawdata/FitRanking.h"
+#include "core/rawdata/RawDataFile.h"
+#include "core/rawdata/RawHistogram.h"
 
 namespace {
 

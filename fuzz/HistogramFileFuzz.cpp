@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "FuzzSupport.h"
-#include "histogram/HistogramFile.h"
-#include "histogram/HistogramNumbers.h"
+#include "core/histogram/HistogramFile.h"
+#include "core/histogram/HistogramNumbers.h"
 
 using namespace morvik;
 

@@ -12,9 +12,9 @@
 #include <string_view>
 
 #include "FuzzSupport.h"
-#include "histogram/HistogramFile.h"
-#include "histogram/HistogramNumbers.h"
-#include "histogram/MainModel.h"
+#include "core/histogram/HistogramFile.h"
+#include "core/histogram/HistogramNumbers.h"
+#include "core/histogram/MainModel.h"
 
 using namespace morvik;
 using morvik::fuzz::Require;

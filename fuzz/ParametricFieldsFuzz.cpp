@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "FuzzSupport.h"
-#include "parametric/DistributionCatalogue.h"
-#include "windowmodels/ParametricWindowModel.h"
+#include "core/parametric/DistributionCatalogue.h"
+#include "core/windowmodels/ParametricWindowModel.h"
 
 using namespace morvik;
 

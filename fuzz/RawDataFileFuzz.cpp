@@ -10,8 +10,8 @@
 #include <string_view>
 
 #include "FuzzSupport.h"
-#include "rawdata/RawDataFile.h"
-#include "rawdata/RawHistogram.h"
+#include "core/rawdata/RawDataFile.h"
+#include "core/rawdata/RawHistogram.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "shell/ChartWindowSettings.h"
-#include "shell/CombinationSettings.h"
-#include "shell/MainWindowSettings.h"
-#include "shell/ReOpenStack.h"
-#include "shell/SettingsFile.h"
-#include "shell/WindowPlacement.h"
+#include "core/shell/ChartWindowSettings.h"
+#include "core/shell/CombinationSettings.h"
+#include "core/shell/MainWindowSettings.h"
+#include "core/shell/ReOpenStack.h"
+#include "core/shell/SettingsFile.h"
+#include "core/shell/WindowPlacement.h"
 
 using namespace morvik;
 

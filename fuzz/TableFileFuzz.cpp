@@ -7,9 +7,9 @@
 #include <string_view>
 
 #include "FuzzSupport.h"
-#include "combination/CombinationTable.h"
-#include "combination/SummationTable.h"
-#include "combination/TableFile.h"
+#include "core/combination/CombinationTable.h"
+#include "core/combination/SummationTable.h"
+#include "core/combination/TableFile.h"
 
 using namespace morvik;
 

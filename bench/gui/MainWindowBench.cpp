@@ -10,12 +10,12 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchFiles.h"
-#include "chart/ChartColour.h"
-#include "histogram/HistogramFile.h"
-#include "kit/IntervalTableView.h"
-#include "mainwindow/MainWindow.h"
-#include "shell/Folders.h"
-#include "windows/WindowContext.h"
+#include "gui/chart/ChartColour.h"
+#include "core/histogram/HistogramFile.h"
+#include "gui/kit/IntervalTableView.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "core/shell/Folders.h"
+#include "gui/windows/WindowContext.h"
 
 namespace {
 

@@ -8,18 +8,18 @@
 #include <optional>
 #include <string_view>
 
-#include "dialogs/QtDialogSeam.h"
-#include "mainwindow/MainWindow.h"
-#include "mainwindow/SignalExit.h"
-#include "mainwindow/SplashWindow.h"
-#include "mainwindow/ToolWindows.h"
-#include "shell/AuxiliaryWindows.h"
-#include "shell/DataFolder.h"
-#include "shell/FirstStart.h"
-#include "shell/Folders.h"
-#include "shell/MainWindowSettings.h"
-#include "statlib/MessageDialog.h"
-#include "windows/WindowContext.h"
+#include "gui/dialogs/QtDialogSeam.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "gui/mainwindow/SignalExit.h"
+#include "gui/mainwindow/SplashWindow.h"
+#include "gui/mainwindow/ToolWindows.h"
+#include "gui/mainwindow/AuxiliaryWindows.h"
+#include "core/shell/DataFolder.h"
+#include "core/shell/FirstStart.h"
+#include "core/shell/Folders.h"
+#include "core/shell/MainWindowSettings.h"
+#include "core/statlib/MessageDialog.h"
+#include "gui/windows/WindowContext.h"
 
 namespace {
 

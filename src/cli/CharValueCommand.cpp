@@ -1,11 +1,11 @@
 // The charvalue command: the characteristic value (the 5 % fractile corrected for the number of tests) and the
 // design value of raw data, as the characteristic-value window computes them.
 #include "CliCommon.h"
-#include "localization/MessageNumbers.h"
-#include "localization/TextCis.h"
-#include "rawdata/CharacteristicValue.h"
-#include "rawdata/RawDataFile.h"
-#include "statlib/NumberParse.h"
+#include "core/localization/MessageNumbers.h"
+#include "core/localization/TextCis.h"
+#include "core/rawdata/CharacteristicValue.h"
+#include "core/rawdata/RawDataFile.h"
+#include "core/statlib/NumberParse.h"
 
 namespace morvik::cli {
 namespace {

@@ -4,13 +4,13 @@
 #include <iostream>
 #include <map>
 
-#include "common/AtomicFile.h"
-#include "histogram/Characteristics.h"
-#include "histogram/HistogramFile.h"
-#include "histogram/HistogramNumbers.h"
-#include "histogram/Multiple.h"
-#include "localization/MessageNumbers.h"
-#include "localization/TextCis.h"
+#include "core/common/AtomicFile.h"
+#include "core/histogram/Characteristics.h"
+#include "core/histogram/HistogramFile.h"
+#include "core/histogram/HistogramNumbers.h"
+#include "core/histogram/Multiple.h"
+#include "core/localization/MessageNumbers.h"
+#include "core/localization/TextCis.h"
 
 namespace morvik::cli {
 

@@ -7,8 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "common/Message.h"
-#include "histogram/Histogram.h"
+#include "core/common/Message.h"
+#include "core/histogram/Histogram.h"
 
 namespace morvik::cli {
 

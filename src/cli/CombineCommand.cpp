@@ -1,8 +1,8 @@
 // morvik-cli combine: the histogram of a sum of independent scaled variables.
 #include "ComponentTableCli.h"
-#include "combination/CombinationTable.h"
-#include "localization/MessageNumbers.h"
-#include "localization/TextCis.h"
+#include "core/combination/CombinationTable.h"
+#include "core/localization/MessageNumbers.h"
+#include "core/localization/TextCis.h"
 
 namespace morvik::cli {
 namespace {

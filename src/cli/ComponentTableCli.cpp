@@ -1,6 +1,6 @@
 #include "ComponentTableCli.h"
 
-#include "histogram/HistogramFile.h"
+#include "core/histogram/HistogramFile.h"
 
 namespace morvik::cli {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "CliCommon.h"
-#include "combination/ComponentTable.h"
+#include "core/combination/ComponentTable.h"
 
 namespace morvik::cli {
 

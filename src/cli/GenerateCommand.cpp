@@ -2,11 +2,11 @@
 #include <cctype>
 
 #include "CliCommon.h"
-#include "histogram/HistogramFile.h"
-#include "localization/MessageNumbers.h"
-#include "localization/TextCis.h"
-#include "parametric/ParametricGenerator.h"
-#include "parametric/ParametricInputChecks.h"
+#include "core/histogram/HistogramFile.h"
+#include "core/localization/MessageNumbers.h"
+#include "core/localization/TextCis.h"
+#include "core/parametric/ParametricGenerator.h"
+#include "core/parametric/ParametricInputChecks.h"
 
 namespace morvik::cli {
 namespace {

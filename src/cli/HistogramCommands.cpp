@@ -3,15 +3,15 @@
 #include <iostream>
 
 #include "CliCommon.h"
-#include "common/AtomicFile.h"
-#include "histogram/AbsoluteValue.h"
-#include "histogram/HistogramFile.h"
-#include "histogram/HistogramNumbers.h"
-#include "histogram/MainModel.h"
-#include "histogram/Queries.h"
-#include "localization/FileMessages.h"
-#include "localization/MessageNumbers.h"
-#include "localization/TextCis.h"
+#include "core/common/AtomicFile.h"
+#include "core/histogram/AbsoluteValue.h"
+#include "core/histogram/HistogramFile.h"
+#include "core/histogram/HistogramNumbers.h"
+#include "core/histogram/MainModel.h"
+#include "core/histogram/Queries.h"
+#include "core/localization/FileMessages.h"
+#include "core/localization/MessageNumbers.h"
+#include "core/localization/TextCis.h"
 
 namespace morvik::cli {
 namespace {

@@ -2,11 +2,11 @@
 #include <iostream>
 
 #include "CliCommon.h"
-#include "histogram/HistogramFile.h"
-#include "rawdata/FitRanking.h"
-#include "rawdata/RawDataFields.h"
-#include "rawdata/RawDataFile.h"
-#include "rawdata/RawHistogram.h"
+#include "core/histogram/HistogramFile.h"
+#include "core/rawdata/FitRanking.h"
+#include "core/rawdata/RawDataFields.h"
+#include "core/rawdata/RawDataFile.h"
+#include "core/rawdata/RawHistogram.h"
 
 namespace morvik::cli {
 namespace {

@@ -1,8 +1,8 @@
 // morvik-cli sum: the weighted mixture of scaled histograms.
 #include "ComponentTableCli.h"
-#include "combination/SummationTable.h"
-#include "localization/MessageNumbers.h"
-#include "localization/TextCis.h"
+#include "core/combination/SummationTable.h"
+#include "core/localization/MessageNumbers.h"
+#include "core/localization/TextCis.h"
 
 namespace morvik::cli {
 namespace {

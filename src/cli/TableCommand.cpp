@@ -3,9 +3,9 @@
 #include <cctype>
 
 #include "ComponentTableCli.h"
-#include "combination/CombinationTable.h"
-#include "combination/SummationTable.h"
-#include "combination/TableFile.h"
+#include "core/combination/CombinationTable.h"
+#include "core/combination/SummationTable.h"
+#include "core/combination/TableFile.h"
 
 namespace morvik::cli {
 namespace {

@@ -1,6 +1,6 @@
 // table-export: the spreadsheet of a histogram's frequency and probability table, without a window.
 #include "CliCommon.h"
-#include "editor/HistogramWorkbook.h"
+#include "core/editor/HistogramWorkbook.h"
 
 namespace morvik::cli {
 namespace {

@@ -3,8 +3,8 @@
 #include <map>
 
 #include "CliCommon.h"
-#include "common/AtomicFile.h"
-#include "localization/TextCis.h"
+#include "core/common/AtomicFile.h"
+#include "core/localization/TextCis.h"
 
 namespace morvik::cli {
 std::map<std::string, std::pair<std::string, CommandFunction>>& Registry();

@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "CliRunner.h"
-#include "localization/MessageNumbers.h"
-#include "localization/TextCis.h"
+#include "core/localization/MessageNumbers.h"
+#include "core/localization/TextCis.h"
 
 namespace morvik {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "CliRunner.h"
-#include "combination/CombinationTable.h"
-#include "combination/ComponentTable.h"
-#include "localization/TextCis.h"
+#include "core/combination/CombinationTable.h"
+#include "core/combination/ComponentTable.h"
+#include "core/localization/TextCis.h"
 #include "support/TestFiles.h"
 
 using namespace morvik;

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "CliRunner.h"
-#include "histogram/HistogramFile.h"
-#include "localization/TextCis.h"
+#include "core/histogram/HistogramFile.h"
+#include "core/localization/TextCis.h"
 #include "support/TestFiles.h"
 
 using namespace morvik;

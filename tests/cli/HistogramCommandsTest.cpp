@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "CliRunner.h"
-#include "histogram/HistogramFile.h"
-#include "histogram/HistogramNumbers.h"
-#include "histogram/MainModel.h"
-#include "localization/TextCis.h"
-#include "shell/DataFolder.h"
+#include "core/histogram/HistogramFile.h"
+#include "core/histogram/HistogramNumbers.h"
+#include "core/histogram/MainModel.h"
+#include "core/localization/TextCis.h"
+#include "core/shell/DataFolder.h"
 #include "support/TestFiles.h"
 
 using namespace morvik;

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "CliRunner.h"
-#include "histogram/HistogramFile.h"
-#include "localization/TextCis.h"
+#include "core/histogram/HistogramFile.h"
+#include "core/localization/TextCis.h"
 
 namespace morvik {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "CliRunner.h"
-#include "localization/TextCis.h"
+#include "core/localization/TextCis.h"
 #include "support/TempFolder.h"
 #include "support/XlsxCells.h"
 

@@ -1,5 +1,7 @@
-// Holds the source tree to the layer table of src/core/layers.txt: core includes nothing above a file's own
-// layer and nothing of gui, app, cli or Qt; the cli includes nothing of gui or app.
+// Holds the source tree to the layer tables of src/core/layers.txt and src/gui/layers.txt: core includes nothing
+// above a file's own layer and nothing of gui, app, cli or Qt; gui nothing above a file's own layer and nothing
+// of app or cli; the cli nothing of gui or app. Every quoted include names its part ("core/...", "gui/...").
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -16,11 +18,11 @@ namespace fs = std::filesystem;
 
 const fs::path Source = MORVIK_SOURCE_DIR;
 
-// Folder name -> layer number (from 0, lowest first).
-std::map<std::string, int> ReadLayerTable()
+// Folder name -> layer number (from 0, lowest first), as `part`/layers.txt lists them.
+std::map<std::string, int> ReadLayerTable(const std::string& part)
 {
     std::map<std::string, int> layers;
-    std::ifstream in(Source / "core" / "layers.txt");
+    std::ifstream in(Source / part / "layers.txt");
     std::string line;
     int layer = 0;
     while (std::getline(in, line)) {
@@ -76,43 +78,53 @@ bool IsSource(const fs::path& file)
     return extension == ".h" || extension == ".cpp";
 }
 
-// The layer the part of the program below src/ that holds `header`, or "" when it is not ours.
+std::string FirstFolder(const std::string& path) { return path.substr(0, path.find('/')); }
+
+// Every include names its part of the program first ("core/histogram/Histogram.h"): the part, when it is one of
+// ours and the header exists there, else "".
 std::string OwnerOf(const std::string& header)
 {
-    for (const char* part : {"core", "gui", "app", "cli"}) {
-        if (fs::exists(Source / part / header)) return part;
+    const std::string part = FirstFolder(header);
+    for (const char* ours : {"core", "gui", "app", "cli"}) {
+        if (part == ours && fs::exists(Source / header)) return part;
     }
     return {};
 }
 
-std::string FirstFolder(const std::string& path) { return path.substr(0, path.find('/')); }
-
-std::vector<std::string> CoreViolations(const std::map<std::string, int>& layers)
+// The includes of `part` (core or gui) against its layer table: nothing of a higher layer or a sibling, nothing
+// of a part above it (`above`), no Qt in core.
+std::vector<std::string> LayerViolations(const std::string& part, const std::vector<std::string>& above)
 {
+    const std::map<std::string, int> layers = ReadLayerTable(part);
     std::vector<std::string> found;
-    for (const auto& entry : fs::recursive_directory_iterator(Source / "core")) {
+    if (layers.empty()) found.push_back(part + "/layers.txt is missing or empty");
+    for (const auto& entry : fs::recursive_directory_iterator(Source / part)) {
         if (!entry.is_regular_file() || !IsSource(entry.path())) continue;
-        const std::string file = fs::relative(entry.path(), Source / "core").generic_string();
+        const std::string file = fs::relative(entry.path(), Source / part).generic_string();
         const std::string folder = FirstFolder(file);
         const auto own = layers.find(folder);
         if (own == layers.end()) {
-            found.push_back("core/" + file + " lies in a folder the layer table does not place");
+            found.push_back(part + "/" + file + " lies in a folder the layer table does not place");
             continue;
         }
         for (const Include& include : IncludesOf(entry.path())) {
             const std::string where =
-                "core/" + file + ":" + std::to_string(include.line) + " includes " + include.header;
+                part + "/" + file + ":" + std::to_string(include.line) + " includes " + include.header;
             if (include.angled) {
-                if (include.header.starts_with("Q")) found.push_back(where + ", a Qt header");
+                if (part == "core" && include.header.starts_with("Q")) found.push_back(where + ", a Qt header");
                 continue;
             }
             const std::string owner = OwnerOf(include.header);
-            if (owner.empty()) continue;
-            if (owner != "core") {
+            if (owner.empty()) {
+                found.push_back(where + ", which does not name an existing header of core/ or gui/");
+                continue;
+            }
+            if (std::find(above.begin(), above.end(), owner) != above.end()) {
                 found.push_back(where + " of " + owner + "/");
                 continue;
             }
-            const std::string target = FirstFolder(include.header);
+            if (owner != part) continue;
+            const std::string target = FirstFolder(include.header.substr(owner.size() + 1));
             const auto other = layers.find(target);
             if (target == folder || other == layers.end()) continue;
             if (other->second > own->second) found.push_back(where + " (" + target + " is above " + folder + ")");
@@ -151,8 +163,14 @@ std::string Listed(const std::vector<std::string>& lines)
 
 TEST(Layers, CoreIncludesRunOnlyDownward)
 {
-    const std::vector<std::string> violations = CoreViolations(ReadLayerTable());
+    const std::vector<std::string> violations = LayerViolations("core", {"gui", "app", "cli"});
     EXPECT_TRUE(violations.empty()) << "includes against the layer table:" << Listed(violations);
+}
+
+TEST(Layers, GuiIncludesRunOnlyDownward)
+{
+    const std::vector<std::string> violations = LayerViolations("gui", {"app", "cli"});
+    EXPECT_TRUE(violations.empty()) << "includes against the gui's layer table:" << Listed(violations);
 }
 
 TEST(Layers, CliStandsOnCoreAlone)

@@ -2,7 +2,7 @@
 #include <QFontMetrics>
 #include <QString>
 
-#include "kit/IntervalTableView.h"
+#include "gui/kit/IntervalTableView.h"
 
 namespace morvik::test {
 

@@ -9,10 +9,10 @@
 #include <string>
 
 #include "dialogs/ScriptedDialogSeam.h"
-#include "kit/IntervalTableView.h"
-#include "mainwindow/MainWindow.h"
-#include "shell/Folders.h"
-#include "windows/WindowContext.h"
+#include "gui/kit/IntervalTableView.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "core/shell/Folders.h"
+#include "gui/windows/WindowContext.h"
 
 namespace morvik::test {
 

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "MainWindowFixture.h"
-#include "kit/DesktopOpener.h"
-#include "mainwindow/ToolWindows.h"
-#include "shell/AuxiliaryWindows.h"
+#include "gui/kit/DesktopOpener.h"
+#include "gui/mainwindow/ToolWindows.h"
+#include "gui/mainwindow/AuxiliaryWindows.h"
 
 namespace morvik::test {
 

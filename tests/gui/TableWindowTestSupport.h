@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "shell/Folders.h"
-#include "shell/SettingsFile.h"
-#include "windows/WindowContext.h"
+#include "core/shell/Folders.h"
+#include "core/shell/SettingsFile.h"
+#include "gui/windows/WindowContext.h"
 
 namespace morvik::test {
 

@@ -3,8 +3,8 @@
 #include <QImage>
 #include <vector>
 
-#include "chart/ChartColour.h"
-#include "chart/ChartModel.h"
+#include "gui/chart/ChartColour.h"
+#include "core/chart/ChartModel.h"
 
 namespace morvik::test {
 

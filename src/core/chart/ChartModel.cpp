@@ -1,4 +1,4 @@
-#include "chart/ChartModel.h"
+#include "core/chart/ChartModel.h"
 
 #include <cctype>
 #include <cmath>

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "common/Colour.h"
+#include "core/common/Colour.h"
 
 namespace morvik {
 

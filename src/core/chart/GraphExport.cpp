@@ -1,4 +1,4 @@
-#include "chart/GraphExport.h"
+#include "core/chart/GraphExport.h"
 
 namespace morvik {
 

@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "combination/Computation.h"
-#include "localization/MessageNumbers.h"
-#include "localization/TextCis.h"
+#include "core/combination/Computation.h"
+#include "core/localization/MessageNumbers.h"
+#include "core/localization/TextCis.h"
 
 namespace morvik {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "combination/ComponentTable.h"
-#include "combination/Computation.h"
+#include "core/combination/ComponentTable.h"
+#include "core/combination/Computation.h"
 
 namespace morvik {
 

@@ -1,11 +1,11 @@
-#include "combination/ComponentTable.h"
+#include "core/combination/ComponentTable.h"
 
 #include <algorithm>
 
-#include "common/NumberText.h"
-#include "histogram/HistogramFile.h"
-#include "localization/MessageNumbers.h"
-#include "localization/TextCis.h"
+#include "core/common/NumberText.h"
+#include "core/histogram/HistogramFile.h"
+#include "core/localization/MessageNumbers.h"
+#include "core/localization/TextCis.h"
 
 namespace morvik {
 namespace {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "combination/RowHistogram.h"
-#include "combination/TableFile.h"
-#include "common/Message.h"
-#include "histogram/Histogram.h"
+#include "core/combination/RowHistogram.h"
+#include "core/combination/TableFile.h"
+#include "core/common/Message.h"
+#include "core/histogram/Histogram.h"
 
 namespace morvik {
 

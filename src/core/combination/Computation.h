@@ -2,9 +2,9 @@
 #include <optional>
 #include <span>
 
-#include "combination/RowHistogram.h"
-#include "common/Message.h"
-#include "histogram/Histogram.h"
+#include "core/combination/RowHistogram.h"
+#include "core/common/Message.h"
+#include "core/histogram/Histogram.h"
 
 namespace morvik {
 

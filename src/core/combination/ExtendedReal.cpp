@@ -1,4 +1,4 @@
-#include "combination/ExtendedReal.h"
+#include "core/combination/ExtendedReal.h"
 
 #include <cmath>
 #include <limits>

@@ -1,8 +1,8 @@
-#include "combination/RowGraph.h"
+#include "core/combination/RowGraph.h"
 
-#include "common/NumberText.h"
-#include "localization/MessageNumbers.h"
-#include "localization/TextCis.h"
+#include "core/common/NumberText.h"
+#include "core/localization/MessageNumbers.h"
+#include "core/localization/TextCis.h"
 
 namespace morvik {
 namespace {

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "chart/ChartModel.h"
-#include "combination/ComponentTable.h"
-#include "histogram/Histogram.h"
-#include "histogram/IntervalTable.h"
+#include "core/chart/ChartModel.h"
+#include "core/combination/ComponentTable.h"
+#include "core/histogram/Histogram.h"
+#include "core/histogram/IntervalTable.h"
 
 namespace morvik {
 

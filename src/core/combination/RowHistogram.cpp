@@ -1,4 +1,4 @@
-#include "combination/RowHistogram.h"
+#include "core/combination/RowHistogram.h"
 
 #include <algorithm>
 #include <cmath>

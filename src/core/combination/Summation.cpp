@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "combination/Computation.h"
-#include "common/NumberText.h"
-#include "localization/MessageNumbers.h"
-#include "localization/TextCis.h"
+#include "core/combination/Computation.h"
+#include "core/common/NumberText.h"
+#include "core/localization/MessageNumbers.h"
+#include "core/localization/TextCis.h"
 
 namespace morvik {
 namespace {

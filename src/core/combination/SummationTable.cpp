@@ -1,11 +1,11 @@
-#include "combination/SummationTable.h"
+#include "core/combination/SummationTable.h"
 
 #include <algorithm>
 
-#include "combination/Computation.h"
-#include "localization/MessageNumbers.h"
-#include "localization/TextCis.h"
-#include "statlib/NumberParse.h"
+#include "core/combination/Computation.h"
+#include "core/localization/MessageNumbers.h"
+#include "core/localization/TextCis.h"
+#include "core/statlib/NumberParse.h"
 
 namespace morvik {
 

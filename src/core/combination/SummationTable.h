@@ -1,5 +1,5 @@
 #pragma once
-#include "combination/ComponentTable.h"
+#include "core/combination/ComponentTable.h"
 
 namespace morvik {
 

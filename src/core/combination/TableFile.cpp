@@ -1,4 +1,4 @@
-#include "combination/TableFile.h"
+#include "core/combination/TableFile.h"
 
 #include <algorithm>
 #include <array>
@@ -9,10 +9,10 @@
 #include <limits>
 #include <utility>
 
-#include "combination/TaggedStream.h"
-#include "common/AtomicFile.h"
-#include "histogram/HistogramFile.h"
-#include "localization/FileMessages.h"
+#include "core/combination/TaggedStream.h"
+#include "core/common/AtomicFile.h"
+#include "core/histogram/HistogramFile.h"
+#include "core/localization/FileMessages.h"
 
 namespace morvik {
 namespace {

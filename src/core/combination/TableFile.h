@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "combination/RowHistogram.h"
-#include "common/Message.h"
+#include "core/combination/RowHistogram.h"
+#include "core/common/Message.h"
 
 namespace morvik {
 

@@ -1,8 +1,8 @@
-#include "combination/TaggedStream.h"
+#include "core/combination/TaggedStream.h"
 
 #include <cstring>
 
-#include "combination/ExtendedReal.h"
+#include "core/combination/ExtendedReal.h"
 
 namespace morvik {
 namespace {

@@ -1,4 +1,4 @@
-#include "common/KeyFilter.h"
+#include "core/common/KeyFilter.h"
 
 namespace morvik {
 

@@ -1,4 +1,4 @@
-#include "common/NumberText.h"
+#include "core/common/NumberText.h"
 
 #include <algorithm>
 #include <charconv>
@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <limits>
 
-#include "common/NumberDigits.h"
+#include "core/common/NumberDigits.h"
 
 namespace morvik {
 namespace {

@@ -1,4 +1,4 @@
-#include "common/Paths.h"
+#include "core/common/Paths.h"
 
 namespace morvik {
 

@@ -1,9 +1,9 @@
-#include "common/TabbedListing.h"
+#include "core/common/TabbedListing.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "common/NumberText.h"
+#include "core/common/NumberText.h"
 
 namespace morvik {
 namespace {

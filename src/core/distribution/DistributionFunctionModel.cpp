@@ -1,10 +1,10 @@
-#include "distribution/DistributionFunctionModel.h"
+#include "core/distribution/DistributionFunctionModel.h"
 
 #include <algorithm>
 
-#include "common/NumberText.h"
-#include "localization/MessageNumbers.h"
-#include "localization/TextCis.h"
+#include "core/common/NumberText.h"
+#include "core/localization/MessageNumbers.h"
+#include "core/localization/TextCis.h"
 
 namespace morvik {
 

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "chart/ChartModel.h"
-#include "common/Colour.h"
-#include "histogram/Histogram.h"
+#include "core/chart/ChartModel.h"
+#include "core/common/Colour.h"
+#include "core/histogram/Histogram.h"
 
 namespace morvik {
 

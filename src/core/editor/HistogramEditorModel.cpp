@@ -1,18 +1,18 @@
-#include "editor/HistogramEditorModel.h"
+#include "core/editor/HistogramEditorModel.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "common/AtomicFile.h"
-#include "common/NumberDigits.h"
-#include "common/NumberText.h"
-#include "common/Paths.h"
-#include "histogram/HistogramFile.h"
-#include "histogram/HistogramNumbers.h"
-#include "localization/FileMessages.h"
-#include "localization/MessageNumbers.h"
-#include "localization/TextCis.h"
-#include "statlib/NumberParse.h"
+#include "core/common/AtomicFile.h"
+#include "core/common/NumberDigits.h"
+#include "core/common/NumberText.h"
+#include "core/common/Paths.h"
+#include "core/histogram/HistogramFile.h"
+#include "core/histogram/HistogramNumbers.h"
+#include "core/localization/FileMessages.h"
+#include "core/localization/MessageNumbers.h"
+#include "core/localization/TextCis.h"
+#include "core/statlib/NumberParse.h"
 
 namespace morvik {
 namespace {

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "common/KeyFilter.h"
-#include "common/Message.h"
-#include "histogram/Histogram.h"
+#include "core/common/KeyFilter.h"
+#include "core/common/Message.h"
+#include "core/histogram/Histogram.h"
 
 namespace morvik {
 

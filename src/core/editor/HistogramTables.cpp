@@ -1,13 +1,13 @@
-#include "editor/HistogramTables.h"
+#include "core/editor/HistogramTables.h"
 
 #include <algorithm>
 
-#include "common/AtomicFile.h"
-#include "common/NumberText.h"
-#include "histogram/HistogramNumbers.h"
-#include "localization/FileMessages.h"
-#include "localization/MessageNumbers.h"
-#include "localization/TextCis.h"
+#include "core/common/AtomicFile.h"
+#include "core/common/NumberText.h"
+#include "core/histogram/HistogramNumbers.h"
+#include "core/localization/FileMessages.h"
+#include "core/localization/MessageNumbers.h"
+#include "core/localization/TextCis.h"
 
 namespace morvik {
 namespace {

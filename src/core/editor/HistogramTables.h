@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "common/Colour.h"
-#include "common/Message.h"
-#include "histogram/Histogram.h"
-#include "histogram/HistogramFile.h"
-#include "histogram/IntervalTable.h"
+#include "core/common/Colour.h"
+#include "core/common/Message.h"
+#include "core/histogram/Histogram.h"
+#include "core/histogram/HistogramFile.h"
+#include "core/histogram/IntervalTable.h"
 
 namespace morvik {
 

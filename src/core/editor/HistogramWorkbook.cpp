@@ -1,4 +1,4 @@
-#include "editor/HistogramWorkbook.h"
+#include "core/editor/HistogramWorkbook.h"
 
 #include <cerrno>
 #include <cmath>
@@ -8,15 +8,15 @@
 #include <unistd.h>
 #include <xlsxwriter.h>
 
-#include "common/AtomicFile.h"
-#include "common/NumberDigits.h"
-#include "common/Paths.h"
-#include "histogram/Characteristics.h"
-#include "localization/CharacteristicLabels.h"
-#include "localization/FileMessages.h"
-#include "localization/MessageNumbers.h"
-#include "localization/TableCaptionSets.h"
-#include "localization/TextCis.h"
+#include "core/common/AtomicFile.h"
+#include "core/common/NumberDigits.h"
+#include "core/common/Paths.h"
+#include "core/histogram/Characteristics.h"
+#include "core/localization/CharacteristicLabels.h"
+#include "core/localization/FileMessages.h"
+#include "core/localization/MessageNumbers.h"
+#include "core/localization/TableCaptionSets.h"
+#include "core/localization/TextCis.h"
 
 namespace morvik {
 namespace {

@@ -2,8 +2,8 @@
 #include <optional>
 #include <string>
 
-#include "common/Message.h"
-#include "histogram/Histogram.h"
+#include "core/common/Message.h"
+#include "core/histogram/Histogram.h"
 
 namespace morvik {
 

@@ -1,4 +1,4 @@
-#include "histogram/AbsoluteValue.h"
+#include "core/histogram/AbsoluteValue.h"
 
 #include <algorithm>
 #include <cmath>

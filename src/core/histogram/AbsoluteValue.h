@@ -1,5 +1,5 @@
 #pragma once
-#include "histogram/Histogram.h"
+#include "core/histogram/Histogram.h"
 
 namespace morvik {
 

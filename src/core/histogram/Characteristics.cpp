@@ -1,16 +1,16 @@
-#include "histogram/Characteristics.h"
+#include "core/histogram/Characteristics.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-#include "common/NumberDigits.h"
-#include "common/NumberText.h"
-#include "histogram/HistogramNumbers.h"
-#include "localization/CharacteristicLabels.h"
-#include "localization/MessageNumbers.h"
-#include "localization/TextCis.h"
-#include "statlib/Statistics.h"
+#include "core/common/NumberDigits.h"
+#include "core/common/NumberText.h"
+#include "core/histogram/HistogramNumbers.h"
+#include "core/localization/CharacteristicLabels.h"
+#include "core/localization/MessageNumbers.h"
+#include "core/localization/TextCis.h"
+#include "core/statlib/Statistics.h"
 
 namespace morvik {
 

@@ -3,7 +3,7 @@
 #include <span>
 #include <string>
 
-#include "histogram/Histogram.h"
+#include "core/histogram/Histogram.h"
 
 namespace morvik {
 

@@ -1,4 +1,4 @@
-#include "histogram/Histogram.h"
+#include "core/histogram/Histogram.h"
 
 #include <algorithm>
 #include <cmath>

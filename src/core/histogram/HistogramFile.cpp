@@ -1,4 +1,4 @@
-#include "histogram/HistogramFile.h"
+#include "core/histogram/HistogramFile.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,14 +7,14 @@
 #include <utility>
 #include <vector>
 
-#include "common/AtomicFile.h"
-#include "common/NumberDigits.h"
-#include "common/NumberText.h"
-#include "histogram/HistogramNumbers.h"
-#include "localization/FileMessages.h"
-#include "localization/MessageNumbers.h"
-#include "localization/TextCis.h"
-#include "statlib/NumberParse.h"
+#include "core/common/AtomicFile.h"
+#include "core/common/NumberDigits.h"
+#include "core/common/NumberText.h"
+#include "core/histogram/HistogramNumbers.h"
+#include "core/localization/FileMessages.h"
+#include "core/localization/MessageNumbers.h"
+#include "core/localization/TextCis.h"
+#include "core/statlib/NumberParse.h"
 
 namespace morvik {
 

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "common/Message.h"
-#include "common/Paths.h"
-#include "histogram/Histogram.h"
+#include "core/common/Message.h"
+#include "core/common/Paths.h"
+#include "core/histogram/Histogram.h"
 
 namespace morvik {
 

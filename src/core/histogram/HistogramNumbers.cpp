@@ -1,9 +1,9 @@
-#include "histogram/HistogramNumbers.h"
+#include "core/histogram/HistogramNumbers.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "common/NumberDigits.h"
+#include "core/common/NumberDigits.h"
 
 namespace morvik {
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <utility>
 
-#include "histogram/Histogram.h"
+#include "core/histogram/Histogram.h"
 
 namespace morvik {
 

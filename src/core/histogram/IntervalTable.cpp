@@ -1,12 +1,12 @@
-#include "histogram/IntervalTable.h"
+#include "core/histogram/IntervalTable.h"
 
 #include <algorithm>
 
-#include "common/NumberText.h"
-#include "histogram/HistogramNumbers.h"
-#include "histogram/Queries.h"
-#include "localization/MessageNumbers.h"
-#include "localization/TextCis.h"
+#include "core/common/NumberText.h"
+#include "core/histogram/HistogramNumbers.h"
+#include "core/histogram/Queries.h"
+#include "core/localization/MessageNumbers.h"
+#include "core/localization/TextCis.h"
 
 namespace morvik {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "common/Colour.h"
-#include "histogram/Histogram.h"
+#include "core/common/Colour.h"
+#include "core/histogram/Histogram.h"
 
 namespace morvik {
 

@@ -1,14 +1,14 @@
-#include "histogram/MainModel.h"
+#include "core/histogram/MainModel.h"
 
-#include "common/AtomicFile.h"
-#include "common/NumberText.h"
-#include "histogram/AbsoluteValue.h"
-#include "histogram/Characteristics.h"
-#include "histogram/HistogramNumbers.h"
-#include "histogram/Multiple.h"
-#include "localization/FileMessages.h"
-#include "localization/MessageNumbers.h"
-#include "localization/TextCis.h"
+#include "core/common/AtomicFile.h"
+#include "core/common/NumberText.h"
+#include "core/histogram/AbsoluteValue.h"
+#include "core/histogram/Characteristics.h"
+#include "core/histogram/HistogramNumbers.h"
+#include "core/histogram/Multiple.h"
+#include "core/localization/FileMessages.h"
+#include "core/localization/MessageNumbers.h"
+#include "core/localization/TextCis.h"
 
 namespace morvik {
 

@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 
-#include "common/Message.h"
-#include "histogram/Histogram.h"
-#include "histogram/HistogramFile.h"
-#include "histogram/Queries.h"
-#include "histogram/ResultsReport.h"
+#include "core/common/Message.h"
+#include "core/histogram/Histogram.h"
+#include "core/histogram/HistogramFile.h"
+#include "core/histogram/Queries.h"
+#include "core/histogram/ResultsReport.h"
 
 namespace morvik {
 

@@ -1,12 +1,12 @@
-#include "histogram/Multiple.h"
+#include "core/histogram/Multiple.h"
 
 #include <cmath>
 
-#include "common/KeyFilter.h"
-#include "common/NumberText.h"
-#include "localization/MessageNumbers.h"
-#include "localization/TextCis.h"
-#include "statlib/NumberParse.h"
+#include "core/common/KeyFilter.h"
+#include "core/common/NumberText.h"
+#include "core/localization/MessageNumbers.h"
+#include "core/localization/TextCis.h"
+#include "core/statlib/NumberParse.h"
 
 namespace morvik {
 

@@ -1,12 +1,12 @@
-#include "histogram/Queries.h"
+#include "core/histogram/Queries.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 
-#include "localization/MessageNumbers.h"
-#include "localization/TextCis.h"
-#include "statlib/NumberParse.h"
+#include "core/localization/MessageNumbers.h"
+#include "core/localization/TextCis.h"
+#include "core/statlib/NumberParse.h"
 
 namespace morvik {
 

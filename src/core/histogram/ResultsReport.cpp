@@ -1,11 +1,11 @@
-#include "histogram/ResultsReport.h"
+#include "core/histogram/ResultsReport.h"
 
-#include "common/NumberText.h"
-#include "histogram/Characteristics.h"
-#include "histogram/HistogramNumbers.h"
-#include "localization/CharacteristicLabels.h"
-#include "localization/MessageNumbers.h"
-#include "localization/TextCis.h"
+#include "core/common/NumberText.h"
+#include "core/histogram/Characteristics.h"
+#include "core/histogram/HistogramNumbers.h"
+#include "core/localization/CharacteristicLabels.h"
+#include "core/localization/MessageNumbers.h"
+#include "core/localization/TextCis.h"
 
 namespace morvik {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "histogram/Histogram.h"
+#include "core/histogram/Histogram.h"
 
 namespace morvik {
 

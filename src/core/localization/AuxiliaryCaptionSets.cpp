@@ -1,6 +1,6 @@
 // The texts of the version window and of the settings-file viewer in both languages. The version label itself
 // (text 62 and the version) is written by the window, since the version is known only at run time.
-#include "localization/AuxiliaryCaptionSets.h"
+#include "core/localization/AuxiliaryCaptionSets.h"
 
 namespace morvik {
 namespace {

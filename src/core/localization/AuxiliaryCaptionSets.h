@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "localization/CaptionSets.h"
+#include "core/localization/CaptionSets.h"
 
 namespace morvik {
 

@@ -1,9 +1,9 @@
-#include "localization/CaptionSets.h"
+#include "core/localization/CaptionSets.h"
 
 #include <algorithm>
 
-#include "localization/AuxiliaryCaptionSets.h"
-#include "localization/TableCaptionSets.h"
+#include "core/localization/AuxiliaryCaptionSets.h"
+#include "core/localization/TableCaptionSets.h"
 
 namespace morvik {
 

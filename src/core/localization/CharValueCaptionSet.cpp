@@ -1,5 +1,5 @@
 // The caption set of the characteristic-value window (TForm20) in both languages.
-#include "localization/CaptionSets.h"
+#include "core/localization/CaptionSets.h"
 
 namespace morvik {
 namespace {

@@ -1,6 +1,6 @@
-#include "localization/CharacteristicLabels.h"
+#include "core/localization/CharacteristicLabels.h"
 
-#include "common/NumberText.h"
+#include "core/common/NumberText.h"
 
 namespace morvik {
 namespace {

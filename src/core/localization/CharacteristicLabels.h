@@ -2,7 +2,7 @@
 #include <array>
 #include <string>
 
-#include "localization/TextCis.h"
+#include "core/localization/TextCis.h"
 
 namespace morvik {
 

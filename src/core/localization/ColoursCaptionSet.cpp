@@ -1,5 +1,5 @@
 // The colours window (TForm5): its groups and the sixteen colour buttons in both languages.
-#include "localization/CaptionSets.h"
+#include "core/localization/CaptionSets.h"
 
 namespace morvik {
 namespace {

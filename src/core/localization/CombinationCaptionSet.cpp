@@ -2,7 +2,7 @@
 // the headings it shares with the summation table are taken from the summation table's set.
 #include <vector>
 
-#include "localization/CaptionSets.h"
+#include "core/localization/CaptionSets.h"
 
 namespace morvik {
 namespace {

@@ -1,11 +1,11 @@
-#include "localization/FileMessages.h"
+#include "core/localization/FileMessages.h"
 
 #include <cerrno>
 #include <cstring>
 #include <utility>
 
-#include "localization/MessageNumbers.h"
-#include "localization/TextCis.h"
+#include "core/localization/MessageNumbers.h"
+#include "core/localization/TextCis.h"
 
 namespace morvik {
 namespace {

@@ -2,8 +2,8 @@
 #include <optional>
 #include <string>
 
-#include "common/AtomicFile.h"
-#include "common/Message.h"
+#include "core/common/AtomicFile.h"
+#include "core/common/Message.h"
 
 namespace morvik {
 

@@ -1,6 +1,6 @@
 // The caption set of the fit ranking window (TForm19) in both languages. The goodness-of-fit columns and sort
 // keys carry the same texts in both.
-#include "localization/CaptionSets.h"
+#include "core/localization/CaptionSets.h"
 
 namespace morvik {
 namespace {

@@ -1,5 +1,5 @@
 // The caption set of the new-histogram editor (TForm18) in both languages.
-#include "localization/TableCaptionSets.h"
+#include "core/localization/TableCaptionSets.h"
 
 namespace morvik {
 namespace {

@@ -1,6 +1,6 @@
 // The main window's caption set (TForm1) in both languages: captions, grid cells, list items and hints.
-#include "localization/CaptionSets.h"
-#include "localization/MainWindowNames.h"
+#include "core/localization/CaptionSets.h"
+#include "core/localization/MainWindowNames.h"
 
 namespace morvik {
 namespace {

@@ -1,6 +1,6 @@
 // The main window's captions that its caption set does not carry.
-#include "localization/CaptionSets.h"
-#include "localization/MainWindowTexts.h"
+#include "core/localization/CaptionSets.h"
+#include "core/localization/MainWindowTexts.h"
 
 namespace morvik {
 namespace {

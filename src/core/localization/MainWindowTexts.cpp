@@ -1,6 +1,6 @@
-#include "localization/MainWindowTexts.h"
+#include "core/localization/MainWindowTexts.h"
 
-#include "localization/CaptionSets.h"
+#include "core/localization/CaptionSets.h"
 
 namespace morvik {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "localization/TextCis.h"
+#include "core/localization/TextCis.h"
 
 namespace morvik {
 

@@ -1,5 +1,5 @@
 // The caption set of the raw-data window (TForm14) in both languages.
-#include "localization/CaptionSets.h"
+#include "core/localization/CaptionSets.h"
 
 namespace morvik {
 namespace {

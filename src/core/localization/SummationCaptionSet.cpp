@@ -1,5 +1,5 @@
 // The summation table's caption set (TForm7) in both languages.
-#include "localization/CaptionSets.h"
+#include "core/localization/CaptionSets.h"
 
 namespace morvik {
 namespace {

@@ -1,6 +1,6 @@
 // The caption sets of the result tables (TForm3, TForm9), the control listing (TForm4) and the file listing
 // (TForm15) in both languages.
-#include "localization/TableCaptionSets.h"
+#include "core/localization/TableCaptionSets.h"
 
 namespace morvik {
 namespace {

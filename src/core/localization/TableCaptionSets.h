@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "localization/CaptionSets.h"
+#include "core/localization/CaptionSets.h"
 
 namespace morvik {
 

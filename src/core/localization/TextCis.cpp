@@ -1,5 +1,5 @@
 // The message catalogue: one table per language, indexed by message number.
-#include "localization/TextCis.h"
+#include "core/localization/TextCis.h"
 
 #include <atomic>
 #include <map>

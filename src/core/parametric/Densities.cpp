@@ -1,10 +1,10 @@
-#include "parametric/Densities.h"
+#include "core/parametric/Densities.h"
 
 #include <cmath>
 #include <limits>
 
-#include "parametric/DistributionCatalogue.h"
-#include "parametric/ExactDistributions.h"
+#include "core/parametric/DistributionCatalogue.h"
+#include "core/parametric/ExactDistributions.h"
 
 namespace morvik {
 namespace {

@@ -1,9 +1,9 @@
-#include "parametric/DistributionCatalogue.h"
+#include "core/parametric/DistributionCatalogue.h"
 
 #include <cctype>
 #include <stdexcept>
 
-#include "localization/MessageNumbers.h"
+#include "core/localization/MessageNumbers.h"
 
 namespace morvik {
 namespace {

@@ -1,4 +1,4 @@
-#include "parametric/ExactDistributions.h"
+#include "core/parametric/ExactDistributions.h"
 
 #include <algorithm>
 #include <cfenv>
@@ -24,7 +24,7 @@
 #include <boost/math/distributions/weibull.hpp>
 #include <boost/math/special_functions/erf.hpp>
 
-#include "parametric/DistributionCatalogue.h"
+#include "core/parametric/DistributionCatalogue.h"
 
 namespace morvik {
 namespace {

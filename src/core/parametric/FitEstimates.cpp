@@ -1,11 +1,11 @@
-#include "parametric/FitEstimates.h"
+#include "core/parametric/FitEstimates.h"
 
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 
-#include "common/NumberText.h"
-#include "parametric/SafeFunctions.h"
+#include "core/common/NumberText.h"
+#include "core/parametric/SafeFunctions.h"
 
 namespace morvik {
 namespace {

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "parametric/DistributionCatalogue.h"
+#include "core/parametric/DistributionCatalogue.h"
 
 namespace morvik {
 

@@ -1,4 +1,4 @@
-#include "parametric/FloatingPointGuard.h"
+#include "core/parametric/FloatingPointGuard.h"
 
 #include <cfenv>
 

@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "histogram/Histogram.h"
-#include "parametric/Densities.h"
-#include "parametric/FitEstimates.h"
-#include "parametric/ParameterChecks.h"
+#include "core/histogram/Histogram.h"
+#include "core/parametric/Densities.h"
+#include "core/parametric/FitEstimates.h"
+#include "core/parametric/ParameterChecks.h"
 
 namespace morvik {
 

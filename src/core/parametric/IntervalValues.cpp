@@ -1,9 +1,9 @@
 // The interval values of a generation and their normalisation into probabilities.
 #include <cmath>
 
-#include "parametric/ExactDistributions.h"
-#include "parametric/FloatingPointGuard.h"
-#include "parametric/GenerationWork.h"
+#include "core/parametric/ExactDistributions.h"
+#include "core/parametric/FloatingPointGuard.h"
+#include "core/parametric/GenerationWork.h"
 
 namespace morvik {
 

@@ -1,8 +1,8 @@
-#include "parametric/ParameterChecks.h"
+#include "core/parametric/ParameterChecks.h"
 
-#include "localization/MessageNumbers.h"
-#include "localization/TextCis.h"
-#include "statlib/NumberParse.h"
+#include "core/localization/MessageNumbers.h"
+#include "core/localization/TextCis.h"
+#include "core/statlib/NumberParse.h"
 
 namespace morvik {
 

@@ -2,8 +2,8 @@
 #include <array>
 #include <optional>
 
-#include "common/Message.h"
-#include "parametric/DistributionCatalogue.h"
+#include "core/common/Message.h"
+#include "core/parametric/DistributionCatalogue.h"
 
 namespace morvik {
 

@@ -1,9 +1,9 @@
-#include "parametric/ParametricDisplay.h"
+#include "core/parametric/ParametricDisplay.h"
 
 #include <algorithm>
 
-#include "common/NumberText.h"
-#include "localization/TextCis.h"
+#include "core/common/NumberText.h"
+#include "core/localization/TextCis.h"
 
 namespace morvik {
 

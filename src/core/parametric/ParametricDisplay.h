@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "chart/GraphExport.h"
-#include "common/KeyFilter.h"
-#include "histogram/Histogram.h"
+#include "core/chart/GraphExport.h"
+#include "core/common/KeyFilter.h"
+#include "core/histogram/Histogram.h"
 
 namespace morvik {
 

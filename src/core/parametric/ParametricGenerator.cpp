@@ -1,12 +1,12 @@
-#include "parametric/ParametricGenerator.h"
+#include "core/parametric/ParametricGenerator.h"
 
 #include <exception>
 #include <stdexcept>
 
-#include "localization/MessageNumbers.h"
-#include "localization/TextCis.h"
-#include "parametric/GenerationWork.h"
-#include "parametric/RangeSearch.h"
+#include "core/localization/MessageNumbers.h"
+#include "core/localization/TextCis.h"
+#include "core/parametric/GenerationWork.h"
+#include "core/parametric/RangeSearch.h"
 
 namespace morvik {
 namespace {

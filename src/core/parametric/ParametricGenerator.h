@@ -2,12 +2,12 @@
 #include <optional>
 #include <string>
 
-#include "common/Message.h"
-#include "histogram/Histogram.h"
-#include "parametric/DistributionCatalogue.h"
-#include "parametric/FitEstimates.h"
-#include "parametric/FloatingPointGuard.h"
-#include "parametric/ParameterChecks.h"
+#include "core/common/Message.h"
+#include "core/histogram/Histogram.h"
+#include "core/parametric/DistributionCatalogue.h"
+#include "core/parametric/FitEstimates.h"
+#include "core/parametric/FloatingPointGuard.h"
+#include "core/parametric/ParameterChecks.h"
 
 namespace morvik {
 

@@ -1,11 +1,11 @@
-#include "parametric/ParametricInputChecks.h"
+#include "core/parametric/ParametricInputChecks.h"
 
 #include <string>
 
-#include "histogram/Histogram.h"
-#include "localization/MessageNumbers.h"
-#include "localization/TextCis.h"
-#include "statlib/NumberParse.h"
+#include "core/histogram/Histogram.h"
+#include "core/localization/MessageNumbers.h"
+#include "core/localization/TextCis.h"
+#include "core/statlib/NumberParse.h"
 
 namespace morvik {
 

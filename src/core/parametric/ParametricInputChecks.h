@@ -2,7 +2,7 @@
 #include <optional>
 #include <string_view>
 
-#include "common/Message.h"
+#include "core/common/Message.h"
 
 namespace morvik {
 

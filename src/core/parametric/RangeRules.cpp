@@ -4,14 +4,14 @@
 #include <limits>
 #include <optional>
 
-#include "localization/MessageNumbers.h"
-#include "localization/TextCis.h"
-#include "parametric/DistributionCatalogue.h"
-#include "parametric/ExactDistributions.h"
-#include "parametric/FloatingPointGuard.h"
-#include "parametric/GenerationWork.h"
-#include "parametric/RangeSearch.h"
-#include "parametric/SafeFunctions.h"
+#include "core/localization/MessageNumbers.h"
+#include "core/localization/TextCis.h"
+#include "core/parametric/DistributionCatalogue.h"
+#include "core/parametric/ExactDistributions.h"
+#include "core/parametric/FloatingPointGuard.h"
+#include "core/parametric/GenerationWork.h"
+#include "core/parametric/RangeSearch.h"
+#include "core/parametric/SafeFunctions.h"
 
 namespace morvik {
 namespace {

@@ -1,12 +1,12 @@
-#include "parametric/RangeSearch.h"
+#include "core/parametric/RangeSearch.h"
 
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
 #include <optional>
 
-#include "parametric/FloatingPointGuard.h"
-#include "parametric/StepWalk.h"
+#include "core/parametric/FloatingPointGuard.h"
+#include "core/parametric/StepWalk.h"
 
 namespace morvik {
 namespace {

@@ -1,4 +1,4 @@
-#include "parametric/SafeFunctions.h"
+#include "core/parametric/SafeFunctions.h"
 
 #include <array>
 #include <cfloat>

@@ -1,9 +1,9 @@
-#include "parametric/StepWalk.h"
+#include "core/parametric/StepWalk.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "parametric/RangeSearch.h"
+#include "core/parametric/RangeSearch.h"
 
 namespace morvik {
 namespace {

@@ -1,11 +1,11 @@
 // Fit-mode estimates, the parameter checks and the constants of each type.
 #include <cmath>
 
-#include "localization/MessageNumbers.h"
-#include "localization/TextCis.h"
-#include "parametric/DistributionCatalogue.h"
-#include "parametric/FloatingPointGuard.h"
-#include "parametric/GenerationWork.h"
+#include "core/localization/MessageNumbers.h"
+#include "core/localization/TextCis.h"
+#include "core/parametric/DistributionCatalogue.h"
+#include "core/parametric/FloatingPointGuard.h"
+#include "core/parametric/GenerationWork.h"
 
 namespace morvik {
 namespace {

@@ -1,12 +1,12 @@
-#include "rawdata/CharacteristicValue.h"
+#include "core/rawdata/CharacteristicValue.h"
 
 #include <array>
 #include <cmath>
 #include <limits>
 
-#include "common/NumberText.h"
-#include "localization/MessageNumbers.h"
-#include "localization/TextCis.h"
+#include "core/common/NumberText.h"
+#include "core/localization/MessageNumbers.h"
+#include "core/localization/TextCis.h"
 
 namespace morvik {
 namespace {

@@ -2,7 +2,7 @@
 #include <optional>
 #include <span>
 
-#include "common/Message.h"
+#include "core/common/Message.h"
 
 namespace morvik {
 

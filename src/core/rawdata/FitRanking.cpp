@@ -1,12 +1,12 @@
-#include "rawdata/FitRanking.h"
+#include "core/rawdata/FitRanking.h"
 
 #include <algorithm>
 #include <exception>
 #include <span>
 
-#include "localization/MessageNumbers.h"
-#include "localization/TextCis.h"
-#include "statlib/Statistics.h"
+#include "core/localization/MessageNumbers.h"
+#include "core/localization/TextCis.h"
+#include "core/statlib/Statistics.h"
 
 namespace morvik {
 namespace {

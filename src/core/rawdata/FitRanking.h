@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "common/Message.h"
-#include "parametric/DistributionCatalogue.h"
-#include "parametric/FloatingPointGuard.h"
-#include "parametric/ParametricGenerator.h"
-#include "rawdata/FitRow.h"
-#include "rawdata/RawDataFile.h"
-#include "rawdata/RawHistogram.h"
+#include "core/common/Message.h"
+#include "core/parametric/DistributionCatalogue.h"
+#include "core/parametric/FloatingPointGuard.h"
+#include "core/parametric/ParametricGenerator.h"
+#include "core/rawdata/FitRow.h"
+#include "core/rawdata/RawDataFile.h"
+#include "core/rawdata/RawHistogram.h"
 
 namespace morvik {
 

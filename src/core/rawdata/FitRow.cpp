@@ -1,10 +1,10 @@
-#include "rawdata/FitRow.h"
+#include "core/rawdata/FitRow.h"
 
 #include <cmath>
 
-#include "common/NumberText.h"
-#include "parametric/DistributionCatalogue.h"
-#include "statlib/Statistics.h"
+#include "core/common/NumberText.h"
+#include "core/parametric/DistributionCatalogue.h"
+#include "core/statlib/Statistics.h"
 
 namespace morvik {
 

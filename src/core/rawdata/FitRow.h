@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "rawdata/GoodnessOfFit.h"
+#include "core/rawdata/GoodnessOfFit.h"
 
 namespace morvik {
 

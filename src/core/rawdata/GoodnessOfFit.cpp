@@ -1,11 +1,11 @@
-#include "rawdata/GoodnessOfFit.h"
+#include "core/rawdata/GoodnessOfFit.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
 
-#include "rawdata/RawHistogram.h"
+#include "core/rawdata/RawHistogram.h"
 
 namespace morvik {
 namespace {

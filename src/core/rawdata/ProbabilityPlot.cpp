@@ -1,4 +1,4 @@
-#include "rawdata/ProbabilityPlot.h"
+#include "core/rawdata/ProbabilityPlot.h"
 
 #include <algorithm>
 #include <cmath>

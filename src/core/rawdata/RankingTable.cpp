@@ -1,10 +1,10 @@
-#include "rawdata/RankingTable.h"
+#include "core/rawdata/RankingTable.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "common/NumberText.h"
-#include "statlib/NumberParse.h"
+#include "core/common/NumberText.h"
+#include "core/statlib/NumberParse.h"
 
 namespace morvik {
 namespace {

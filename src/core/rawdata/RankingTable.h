@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "rawdata/FitRanking.h"
+#include "core/rawdata/FitRanking.h"
 
 namespace morvik {
 

@@ -1,12 +1,12 @@
-#include "rawdata/RawDataFields.h"
+#include "core/rawdata/RawDataFields.h"
 
 #include <cmath>
 #include <string>
 
-#include "histogram/Histogram.h"
-#include "localization/MessageNumbers.h"
-#include "localization/TextCis.h"
-#include "statlib/NumberParse.h"
+#include "core/histogram/Histogram.h"
+#include "core/localization/MessageNumbers.h"
+#include "core/localization/TextCis.h"
+#include "core/statlib/NumberParse.h"
 
 namespace morvik {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/Message.h"
+#include "core/common/Message.h"
 
 namespace morvik {
 

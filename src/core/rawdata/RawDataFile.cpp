@@ -1,4 +1,4 @@
-#include "rawdata/RawDataFile.h"
+#include "core/rawdata/RawDataFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -10,11 +10,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "common/AtomicFile.h"
-#include "common/NumberText.h"
-#include "localization/FileMessages.h"
-#include "localization/MessageNumbers.h"
-#include "localization/TextCis.h"
+#include "core/common/AtomicFile.h"
+#include "core/common/NumberText.h"
+#include "core/localization/FileMessages.h"
+#include "core/localization/MessageNumbers.h"
+#include "core/localization/TextCis.h"
 
 namespace morvik {
 namespace {

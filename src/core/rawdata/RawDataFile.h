@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "common/Message.h"
+#include "core/common/Message.h"
 
 namespace morvik {
 

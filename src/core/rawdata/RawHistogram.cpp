@@ -1,11 +1,11 @@
-#include "rawdata/RawHistogram.h"
+#include "core/rawdata/RawHistogram.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "localization/MessageNumbers.h"
-#include "localization/TextCis.h"
-#include "statlib/Statistics.h"
+#include "core/localization/MessageNumbers.h"
+#include "core/localization/TextCis.h"
+#include "core/statlib/Statistics.h"
 
 namespace morvik {
 

@@ -3,9 +3,9 @@
 #include <span>
 #include <string>
 
-#include "histogram/Characteristics.h"
-#include "histogram/Histogram.h"
-#include "rawdata/RawDataFile.h"
+#include "core/histogram/Characteristics.h"
+#include "core/histogram/Histogram.h"
+#include "core/rawdata/RawDataFile.h"
 
 namespace morvik {
 

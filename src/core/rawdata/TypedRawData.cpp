@@ -1,11 +1,11 @@
-#include "rawdata/TypedRawData.h"
+#include "core/rawdata/TypedRawData.h"
 
-#include "common/AtomicFile.h"
-#include "histogram/HistogramFile.h"
-#include "localization/FileMessages.h"
-#include "localization/MessageNumbers.h"
-#include "localization/TextCis.h"
-#include "rawdata/RawDataFile.h"
+#include "core/common/AtomicFile.h"
+#include "core/histogram/HistogramFile.h"
+#include "core/localization/FileMessages.h"
+#include "core/localization/MessageNumbers.h"
+#include "core/localization/TextCis.h"
+#include "core/rawdata/RawDataFile.h"
 
 namespace morvik {
 

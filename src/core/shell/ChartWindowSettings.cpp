@@ -1,6 +1,6 @@
-#include "shell/ChartWindowSettings.h"
+#include "core/shell/ChartWindowSettings.h"
 
-#include "shell/WindowPlacement.h"
+#include "core/shell/WindowPlacement.h"
 
 namespace morvik {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "common/Colour.h"
-#include "shell/SettingsFile.h"
+#include "core/common/Colour.h"
+#include "core/shell/SettingsFile.h"
 
 namespace morvik {
 

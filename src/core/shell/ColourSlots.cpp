@@ -1,6 +1,6 @@
-#include "shell/ColourSlots.h"
+#include "core/shell/ColourSlots.h"
 
-#include "shell/ChartWindowSettings.h"
+#include "core/shell/ChartWindowSettings.h"
 
 namespace morvik {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "common/Colour.h"
-#include "shell/MainWindowSettings.h"
-#include "shell/SettingsFile.h"
+#include "core/common/Colour.h"
+#include "core/shell/MainWindowSettings.h"
+#include "core/shell/SettingsFile.h"
 
 namespace morvik {
 

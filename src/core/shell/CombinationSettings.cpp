@@ -1,8 +1,8 @@
-#include "shell/CombinationSettings.h"
+#include "core/shell/CombinationSettings.h"
 
 #include <algorithm>
 
-#include "shell/WindowPlacement.h"
+#include "core/shell/WindowPlacement.h"
 
 namespace morvik {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "combination/CombinationTable.h"
-#include "shell/SettingsFile.h"
+#include "core/combination/CombinationTable.h"
+#include "core/shell/SettingsFile.h"
 
 namespace morvik {
 

@@ -1,4 +1,4 @@
-#include "shell/DataFolder.h"
+#include "core/shell/DataFolder.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "shell/DateTimeText.h"
+#include "core/shell/DateTimeText.h"
 
 #include <cstdio>
 

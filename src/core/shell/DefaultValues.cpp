@@ -1,7 +1,7 @@
-#include "shell/DefaultValues.h"
+#include "core/shell/DefaultValues.h"
 
-#include "shell/ChartWindowSettings.h"
-#include "shell/WindowPlacement.h"
+#include "core/shell/ChartWindowSettings.h"
+#include "core/shell/WindowPlacement.h"
 
 namespace morvik {
 

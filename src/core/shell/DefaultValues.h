@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/SettingsFile.h"
+#include "core/shell/SettingsFile.h"
 
 namespace morvik {
 

@@ -1,6 +1,6 @@
-#include "shell/DesktopPrograms.h"
+#include "core/shell/DesktopPrograms.h"
 
-#include "localization/TextCis.h"
+#include "core/localization/TextCis.h"
 
 namespace morvik {
 

@@ -1,12 +1,12 @@
-#include "shell/FirstStart.h"
+#include "core/shell/FirstStart.h"
 
 #include <filesystem>
 #include <set>
 #include <utility>
 
-#include "common/Paths.h"
-#include "localization/MessageNumbers.h"
-#include "localization/TextCis.h"
+#include "core/common/Paths.h"
+#include "core/localization/MessageNumbers.h"
+#include "core/localization/TextCis.h"
 
 namespace fs = std::filesystem;
 

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "common/Message.h"
-#include "shell/Folders.h"
+#include "core/common/Message.h"
+#include "core/shell/Folders.h"
 
 namespace morvik {
 

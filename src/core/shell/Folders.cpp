@@ -1,8 +1,8 @@
-#include "shell/Folders.h"
+#include "core/shell/Folders.h"
 
-#include "common/Paths.h"
-#include "localization/MessageNumbers.h"
-#include "localization/TextCis.h"
+#include "core/common/Paths.h"
+#include "core/localization/MessageNumbers.h"
+#include "core/localization/TextCis.h"
 
 namespace morvik {
 

@@ -1,6 +1,6 @@
-#include "shell/GraphTargetSetting.h"
+#include "core/shell/GraphTargetSetting.h"
 
-#include "shell/WindowPlacement.h"
+#include "core/shell/WindowPlacement.h"
 
 namespace morvik {
 namespace {

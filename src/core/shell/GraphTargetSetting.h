@@ -1,6 +1,6 @@
 #pragma once
-#include "chart/GraphExport.h"
-#include "shell/SettingsFile.h"
+#include "core/chart/GraphExport.h"
+#include "core/shell/SettingsFile.h"
 
 namespace morvik {
 

@@ -1,6 +1,6 @@
-#include "shell/HelpPages.h"
+#include "core/shell/HelpPages.h"
 
-#include "localization/MessageNumbers.h"
+#include "core/localization/MessageNumbers.h"
 
 namespace morvik {
 

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "common/Message.h"
-#include "localization/TextCis.h"
-#include "shell/Folders.h"
+#include "core/common/Message.h"
+#include "core/localization/TextCis.h"
+#include "core/shell/Folders.h"
 
 namespace morvik {
 

@@ -1,4 +1,4 @@
-#include "shell/MainWindowSettings.h"
+#include "core/shell/MainWindowSettings.h"
 
 #include <array>
 #include <string_view>

@@ -1,10 +1,10 @@
 #pragma once
 #include <string>
 
-#include "common/Colour.h"
-#include "localization/TextCis.h"
-#include "shell/SettingsFile.h"
-#include "shell/WindowPlacement.h"
+#include "core/common/Colour.h"
+#include "core/localization/TextCis.h"
+#include "core/shell/SettingsFile.h"
+#include "core/shell/WindowPlacement.h"
 
 namespace morvik {
 

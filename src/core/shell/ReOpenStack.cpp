@@ -1,11 +1,11 @@
-#include "shell/ReOpenStack.h"
+#include "core/shell/ReOpenStack.h"
 
 #include <algorithm>
 
-#include "common/Paths.h"
-#include "localization/MessageNumbers.h"
-#include "localization/TextCis.h"
-#include "shell/WindowPlacement.h"
+#include "core/common/Paths.h"
+#include "core/localization/MessageNumbers.h"
+#include "core/localization/TextCis.h"
+#include "core/shell/WindowPlacement.h"
 
 namespace morvik {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "common/Message.h"
-#include "shell/SettingsFile.h"
+#include "core/common/Message.h"
+#include "core/shell/SettingsFile.h"
 
 namespace morvik {
 

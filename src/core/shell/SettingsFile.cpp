@@ -1,4 +1,4 @@
-#include "shell/SettingsFile.h"
+#include "core/shell/SettingsFile.h"
 
 #include <algorithm>
 #include <charconv>
@@ -9,11 +9,11 @@
 
 #include <SimpleIni.h>
 
-#include "common/AtomicFile.h"
-#include "localization/FileMessages.h"
-#include "localization/MessageNumbers.h"
-#include "localization/TextCis.h"
-#include "statlib/NumberParse.h"
+#include "core/common/AtomicFile.h"
+#include "core/localization/FileMessages.h"
+#include "core/localization/MessageNumbers.h"
+#include "core/localization/TextCis.h"
+#include "core/statlib/NumberParse.h"
 
 namespace morvik {
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "common/Colour.h"
-#include "common/Message.h"
+#include "core/common/Colour.h"
+#include "core/common/Message.h"
 
 namespace morvik {
 

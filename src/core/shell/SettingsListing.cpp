@@ -1,9 +1,9 @@
-#include "shell/SettingsListing.h"
+#include "core/shell/SettingsListing.h"
 
 #include <sstream>
 
-#include "localization/MessageNumbers.h"
-#include "localization/TextCis.h"
+#include "core/localization/MessageNumbers.h"
+#include "core/localization/TextCis.h"
 
 namespace morvik {
 

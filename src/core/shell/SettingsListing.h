@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "common/Message.h"
+#include "core/common/Message.h"
 
 namespace morvik {
 

@@ -1,4 +1,4 @@
-#include "shell/StartPlacement.h"
+#include "core/shell/StartPlacement.h"
 
 #include <algorithm>
 #include <cstdint>

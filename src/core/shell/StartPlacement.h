@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "shell/SettingsFile.h"
-#include "shell/WindowPlacement.h"
+#include "core/shell/SettingsFile.h"
+#include "core/shell/WindowPlacement.h"
 
 namespace morvik {
 

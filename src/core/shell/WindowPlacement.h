@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "shell/SettingsFile.h"
+#include "core/shell/SettingsFile.h"
 
 namespace morvik {
 

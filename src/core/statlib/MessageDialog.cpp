@@ -1,8 +1,8 @@
-#include "statlib/MessageDialog.h"
+#include "core/statlib/MessageDialog.h"
 
 #include <iostream>
 
-#include "localization/TextCis.h"
+#include "core/localization/TextCis.h"
 
 namespace morvik {
 namespace {

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "common/Message.h"
+#include "core/common/Message.h"
 
 namespace morvik {
 

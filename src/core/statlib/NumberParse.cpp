@@ -1,9 +1,9 @@
-#include "statlib/NumberParse.h"
+#include "core/statlib/NumberParse.h"
 
 #include <charconv>
 #include <cmath>
 
-#include "statlib/MessageDialog.h"
+#include "core/statlib/MessageDialog.h"
 
 namespace morvik {
 namespace {

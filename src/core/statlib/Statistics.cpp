@@ -1,9 +1,9 @@
-#include "statlib/Statistics.h"
+#include "core/statlib/Statistics.h"
 
 #include <cmath>
 #include <limits>
 
-#include "common/NumberText.h"
+#include "core/common/NumberText.h"
 
 namespace morvik {
 namespace {

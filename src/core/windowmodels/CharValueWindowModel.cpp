@@ -1,14 +1,14 @@
-#include "windowmodels/CharValueWindowModel.h"
+#include "core/windowmodels/CharValueWindowModel.h"
 
 #include <cmath>
 #include <limits>
 
-#include "common/NumberText.h"
-#include "histogram/Queries.h"
-#include "localization/CaptionSets.h"
-#include "localization/MessageNumbers.h"
-#include "localization/TextCis.h"
-#include "statlib/NumberParse.h"
+#include "core/common/NumberText.h"
+#include "core/histogram/Queries.h"
+#include "core/localization/CaptionSets.h"
+#include "core/localization/MessageNumbers.h"
+#include "core/localization/TextCis.h"
+#include "core/statlib/NumberParse.h"
 
 namespace morvik {
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "common/Message.h"
-#include "rawdata/CharacteristicValue.h"
-#include "windowmodels/RawDataWindowModel.h"
+#include "core/common/Message.h"
+#include "core/rawdata/CharacteristicValue.h"
+#include "core/windowmodels/RawDataWindowModel.h"
 
 namespace morvik {
 

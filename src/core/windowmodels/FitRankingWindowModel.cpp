@@ -1,10 +1,10 @@
-#include "windowmodels/FitRankingWindowModel.h"
+#include "core/windowmodels/FitRankingWindowModel.h"
 
-#include "common/NumberText.h"
-#include "localization/CaptionSets.h"
-#include "localization/MessageNumbers.h"
-#include "localization/TextCis.h"
-#include "rawdata/ProbabilityPlot.h"
+#include "core/common/NumberText.h"
+#include "core/localization/CaptionSets.h"
+#include "core/localization/MessageNumbers.h"
+#include "core/localization/TextCis.h"
+#include "core/rawdata/ProbabilityPlot.h"
 
 namespace morvik {
 namespace {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "chart/ChartModel.h"
-#include "rawdata/RankingTable.h"
-#include "windowmodels/RawDataWindowModel.h"
+#include "core/chart/ChartModel.h"
+#include "core/rawdata/RankingTable.h"
+#include "core/windowmodels/RawDataWindowModel.h"
 
 namespace morvik {
 

@@ -1,7 +1,7 @@
-#include "windowmodels/HistogramTableWindowModel.h"
+#include "core/windowmodels/HistogramTableWindowModel.h"
 
-#include "editor/HistogramWorkbook.h"
-#include "histogram/Queries.h"
+#include "core/editor/HistogramWorkbook.h"
+#include "core/histogram/Queries.h"
 
 namespace morvik {
 

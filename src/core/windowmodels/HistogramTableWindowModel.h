@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "common/Colour.h"
-#include "common/Message.h"
-#include "editor/HistogramTables.h"
-#include "histogram/MainModel.h"
+#include "core/common/Colour.h"
+#include "core/common/Message.h"
+#include "core/editor/HistogramTables.h"
+#include "core/histogram/MainModel.h"
 
 namespace morvik {
 

@@ -1,11 +1,11 @@
-#include "windowmodels/MainWindowModel.h"
+#include "core/windowmodels/MainWindowModel.h"
 
-#include "common/AtomicFile.h"
-#include "common/NumberText.h"
-#include "common/Paths.h"
-#include "histogram/HistogramFile.h"
-#include "histogram/HistogramNumbers.h"
-#include "localization/MainWindowTexts.h"
+#include "core/common/AtomicFile.h"
+#include "core/common/NumberText.h"
+#include "core/common/Paths.h"
+#include "core/histogram/HistogramFile.h"
+#include "core/histogram/HistogramNumbers.h"
+#include "core/localization/MainWindowTexts.h"
 
 namespace morvik {
 

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "chart/ChartModel.h"
-#include "common/Message.h"
-#include "histogram/IntervalTable.h"
-#include "histogram/MainModel.h"
-#include "shell/MainWindowSettings.h"
-#include "shell/ReOpenStack.h"
-#include "shell/SettingsFile.h"
+#include "core/chart/ChartModel.h"
+#include "core/common/Message.h"
+#include "core/histogram/IntervalTable.h"
+#include "core/histogram/MainModel.h"
+#include "core/shell/MainWindowSettings.h"
+#include "core/shell/ReOpenStack.h"
+#include "core/shell/SettingsFile.h"
 
 namespace morvik {
 

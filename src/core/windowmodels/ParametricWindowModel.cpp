@@ -1,17 +1,17 @@
-#include "windowmodels/ParametricWindowModel.h"
+#include "core/windowmodels/ParametricWindowModel.h"
 
 #include <exception>
 #include <span>
 
-#include "common/NumberText.h"
-#include "histogram/Characteristics.h"
-#include "localization/MainWindowTexts.h"
-#include "localization/MessageNumbers.h"
-#include "localization/TextCis.h"
-#include "parametric/ParametricDisplay.h"
-#include "parametric/ParametricInputChecks.h"
-#include "statlib/NumberParse.h"
-#include "statlib/Statistics.h"
+#include "core/common/NumberText.h"
+#include "core/histogram/Characteristics.h"
+#include "core/localization/MainWindowTexts.h"
+#include "core/localization/MessageNumbers.h"
+#include "core/localization/TextCis.h"
+#include "core/parametric/ParametricDisplay.h"
+#include "core/parametric/ParametricInputChecks.h"
+#include "core/statlib/NumberParse.h"
+#include "core/statlib/Statistics.h"
 
 namespace morvik {
 namespace {

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "chart/ChartModel.h"
-#include "common/Message.h"
-#include "histogram/Histogram.h"
-#include "parametric/ParametricGenerator.h"
-#include "shell/ChartWindowSettings.h"
-#include "shell/MainWindowSettings.h"
+#include "core/chart/ChartModel.h"
+#include "core/common/Message.h"
+#include "core/histogram/Histogram.h"
+#include "core/parametric/ParametricGenerator.h"
+#include "core/shell/ChartWindowSettings.h"
+#include "core/shell/MainWindowSettings.h"
 
 namespace morvik {
 

@@ -1,19 +1,19 @@
-#include "windowmodels/RawDataWindowModel.h"
+#include "core/windowmodels/RawDataWindowModel.h"
 
 #include <cmath>
 #include <cstdio>
 #include <span>
 
-#include "common/NumberText.h"
-#include "histogram/Characteristics.h"
-#include "histogram/HistogramFile.h"
-#include "localization/MainWindowTexts.h"
-#include "localization/MessageNumbers.h"
-#include "localization/TextCis.h"
-#include "parametric/ParametricDisplay.h"
-#include "rawdata/RawDataFields.h"
-#include "statlib/NumberParse.h"
-#include "statlib/Statistics.h"
+#include "core/common/NumberText.h"
+#include "core/histogram/Characteristics.h"
+#include "core/histogram/HistogramFile.h"
+#include "core/localization/MainWindowTexts.h"
+#include "core/localization/MessageNumbers.h"
+#include "core/localization/TextCis.h"
+#include "core/parametric/ParametricDisplay.h"
+#include "core/rawdata/RawDataFields.h"
+#include "core/statlib/NumberParse.h"
+#include "core/statlib/Statistics.h"
 
 namespace morvik {
 namespace {

@@ -5,15 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "chart/ChartModel.h"
-#include "common/Message.h"
-#include "histogram/Histogram.h"
-#include "rawdata/FitRanking.h"
-#include "rawdata/RankingTable.h"
-#include "rawdata/RawDataFile.h"
-#include "rawdata/RawHistogram.h"
-#include "shell/ChartWindowSettings.h"
-#include "shell/MainWindowSettings.h"
+#include "core/chart/ChartModel.h"
+#include "core/common/Message.h"
+#include "core/histogram/Histogram.h"
+#include "core/rawdata/FitRanking.h"
+#include "core/rawdata/RankingTable.h"
+#include "core/rawdata/RawDataFile.h"
+#include "core/rawdata/RawHistogram.h"
+#include "core/shell/ChartWindowSettings.h"
+#include "core/shell/MainWindowSettings.h"
 
 namespace morvik {
 

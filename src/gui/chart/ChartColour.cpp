@@ -1,4 +1,4 @@
-#include "chart/ChartColour.h"
+#include "gui/chart/ChartColour.h"
 
 #include <QGuiApplication>
 #include <QPalette>

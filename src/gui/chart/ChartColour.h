@@ -1,7 +1,7 @@
 #pragma once
 #include <QColor>
 
-#include "common/Colour.h"
+#include "core/common/Colour.h"
 
 namespace morvik {
 

@@ -1,4 +1,4 @@
-#include "chart/ChartExport.h"
+#include "gui/chart/ChartExport.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -15,9 +15,9 @@
 
 #include <jpeglib.h>
 
-#include "chart/ChartPainter.h"
-#include "common/AtomicFile.h"
-#include "localization/FileMessages.h"
+#include "gui/chart/ChartPainter.h"
+#include "core/common/AtomicFile.h"
+#include "core/localization/FileMessages.h"
 
 namespace morvik {
 namespace {

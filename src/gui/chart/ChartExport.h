@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "chart/ChartLayout.h"
-#include "chart/ChartModel.h"
+#include "gui/chart/ChartLayout.h"
+#include "core/chart/ChartModel.h"
 
 namespace morvik {
 

@@ -1,4 +1,4 @@
-#include "chart/ChartLayout.h"
+#include "gui/chart/ChartLayout.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>

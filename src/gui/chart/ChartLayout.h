@@ -4,7 +4,7 @@
 #include <QString>
 #include <vector>
 
-#include "chart/ChartModel.h"
+#include "core/chart/ChartModel.h"
 
 namespace morvik {
 

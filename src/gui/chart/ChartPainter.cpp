@@ -1,4 +1,4 @@
-#include "chart/ChartPainter.h"
+#include "gui/chart/ChartPainter.h"
 
 #include <QFontMetrics>
 #include <QLinearGradient>
@@ -8,7 +8,7 @@
 #include <limits>
 #include <numbers>
 
-#include "chart/ChartColour.h"
+#include "gui/chart/ChartColour.h"
 
 namespace morvik {
 namespace {

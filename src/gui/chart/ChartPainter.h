@@ -3,8 +3,8 @@
 #include <QRect>
 #include <optional>
 
-#include "chart/ChartLayout.h"
-#include "chart/ChartModel.h"
+#include "gui/chart/ChartLayout.h"
+#include "core/chart/ChartModel.h"
 
 class QPainter;
 

@@ -1,10 +1,10 @@
-#include "chart/ChartToolbar.h"
+#include "gui/chart/ChartToolbar.h"
 
 #include <QHBoxLayout>
 #include <QToolButton>
 #include <algorithm>
 
-#include "chart/ChartView.h"
+#include "gui/chart/ChartView.h"
 
 namespace morvik {
 

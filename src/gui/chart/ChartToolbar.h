@@ -1,7 +1,6 @@
 #pragma once
 #include <QFrame>
 
-#include "kit/Screen.h"
 
 namespace morvik {
 

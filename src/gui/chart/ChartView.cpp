@@ -1,4 +1,4 @@
-#include "chart/ChartView.h"
+#include "gui/chart/ChartView.h"
 
 #include <QMouseEvent>
 #include <QPainter>

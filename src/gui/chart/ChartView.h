@@ -2,10 +2,10 @@
 #include <QWidget>
 #include <optional>
 
-#include "chart/ChartExport.h"
-#include "chart/ChartLayout.h"
-#include "chart/ChartModel.h"
-#include "chart/ChartPainter.h"
+#include "gui/chart/ChartExport.h"
+#include "gui/chart/ChartLayout.h"
+#include "core/chart/ChartModel.h"
+#include "gui/chart/ChartPainter.h"
 
 namespace morvik {
 

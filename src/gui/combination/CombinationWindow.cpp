@@ -1,4 +1,4 @@
-#include "combination/CombinationWindow.h"
+#include "gui/combination/CombinationWindow.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -7,8 +7,8 @@
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 
-#include "combination/CombinationTable.h"
-#include "shell/CombinationSettings.h"
+#include "core/combination/CombinationTable.h"
+#include "core/shell/CombinationSettings.h"
 
 namespace morvik {
 namespace {

@@ -1,5 +1,5 @@
 #pragma once
-#include "combination/ComponentTableWindow.h"
+#include "gui/combination/ComponentTableWindow.h"
 
 class QCheckBox;
 class QLineEdit;

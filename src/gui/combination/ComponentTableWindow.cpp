@@ -1,4 +1,4 @@
-#include "combination/ComponentTableWindow.h"
+#include "gui/combination/ComponentTableWindow.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -14,18 +14,18 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "chart/ChartColour.h"
-#include "combination/RowGraph.h"
-#include "combination/RowGraphWindow.h"
-#include "combination/TableCellDelegate.h"
-#include "dialogs/DialogSeam.h"
-#include "kit/FormColours.h"
-#include "localization/CaptionSets.h"
-#include "localization/FileMessages.h"
-#include "localization/MessageNumbers.h"
-#include "shell/MainWindowSettings.h"
-#include "statlib/MessageDialog.h"
-#include "windows/WindowContext.h"
+#include "gui/chart/ChartColour.h"
+#include "core/combination/RowGraph.h"
+#include "gui/combination/RowGraphWindow.h"
+#include "gui/combination/TableCellDelegate.h"
+#include "gui/dialogs/DialogSeam.h"
+#include "gui/kit/FormColours.h"
+#include "core/localization/CaptionSets.h"
+#include "core/localization/FileMessages.h"
+#include "core/localization/MessageNumbers.h"
+#include "core/shell/MainWindowSettings.h"
+#include "core/statlib/MessageDialog.h"
+#include "gui/windows/WindowContext.h"
 
 namespace morvik {
 namespace {

@@ -3,9 +3,9 @@
 #include <functional>
 #include <memory>
 
-#include "combination/ComponentTable.h"
-#include "shell/MainWindowSettings.h"
-#include "windows/ToolWindow.h"
+#include "core/combination/ComponentTable.h"
+#include "core/shell/MainWindowSettings.h"
+#include "gui/windows/ToolWindow.h"
 
 class QHBoxLayout;
 class QLabel;

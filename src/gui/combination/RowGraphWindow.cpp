@@ -1,4 +1,4 @@
-#include "combination/RowGraphWindow.h"
+#include "gui/combination/RowGraphWindow.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -11,15 +11,16 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "chart/ChartColour.h"
-#include "chart/ChartToolbar.h"
-#include "chart/ChartView.h"
-#include "kit/Grids.h"
-#include "kit/IntervalTableView.h"
-#include "kit/QtText.h"
-#include "localization/MainWindowTexts.h"
-#include "shell/MainWindowSettings.h"
-#include "windows/WindowContext.h"
+#include "gui/chart/ChartColour.h"
+#include "gui/chart/ChartToolbar.h"
+#include "gui/chart/ChartView.h"
+#include "gui/kit/Grids.h"
+#include "gui/kit/IntervalTableView.h"
+#include "gui/kit/QtText.h"
+#include "gui/kit/Screen.h"
+#include "core/localization/MainWindowTexts.h"
+#include "core/shell/MainWindowSettings.h"
+#include "gui/windows/WindowContext.h"
 
 namespace morvik {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 #include <functional>
 
-#include "combination/RowGraph.h"
-#include "shell/MainWindowSettings.h"
-#include "windows/ToolWindow.h"
+#include "core/combination/RowGraph.h"
+#include "core/shell/MainWindowSettings.h"
+#include "gui/windows/ToolWindow.h"
 
 class QFrame;
 class QTableWidget;

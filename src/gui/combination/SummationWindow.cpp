@@ -1,6 +1,6 @@
-#include "combination/SummationWindow.h"
+#include "gui/combination/SummationWindow.h"
 
-#include "combination/SummationTable.h"
+#include "core/combination/SummationTable.h"
 
 namespace morvik {
 namespace {

@@ -1,4 +1,4 @@
-#include "combination/TableCellDelegate.h"
+#include "gui/combination/TableCellDelegate.h"
 
 #include <QApplication>
 #include <QKeyEvent>

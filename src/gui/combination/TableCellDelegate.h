@@ -2,7 +2,7 @@
 #include <QStyledItemDelegate>
 #include <functional>
 
-#include "combination/ComponentTable.h"
+#include "core/combination/ComponentTable.h"
 
 namespace morvik {
 

@@ -1,4 +1,4 @@
-#include "dialogs/DialogSeam.h"
+#include "gui/dialogs/DialogSeam.h"
 
 #include <iostream>
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "common/Colour.h"
-#include "statlib/MessageDialog.h"
+#include "core/common/Colour.h"
+#include "core/statlib/MessageDialog.h"
 
 namespace morvik {
 

@@ -1,4 +1,4 @@
-#include "dialogs/QtDialogSeam.h"
+#include "gui/dialogs/QtDialogSeam.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -13,8 +13,8 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "chart/ChartColour.h"
-#include "common/TabbedListing.h"
+#include "gui/chart/ChartColour.h"
+#include "core/common/TabbedListing.h"
 
 namespace morvik {
 namespace {

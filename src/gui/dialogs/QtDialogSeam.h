@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "dialogs/DialogSeam.h"
+#include "gui/dialogs/DialogSeam.h"
 
 namespace morvik {
 

@@ -1,4 +1,4 @@
-#include "distribution/DistributionFunctionWindow.h"
+#include "gui/distribution/DistributionFunctionWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,18 +9,18 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "chart/ChartToolbar.h"
-#include "chart/ChartView.h"
-#include "kit/DesktopCommands.h"
-#include "kit/IntervalTableView.h"
-#include "kit/Named.h"
-#include "kit/QtText.h"
-#include "kit/Screen.h"
-#include "localization/CaptionSets.h"
-#include "localization/MainWindowTexts.h"
-#include "shell/ChartWindowSettings.h"
-#include "shell/ColourSlots.h"
-#include "shell/Folders.h"
+#include "gui/chart/ChartToolbar.h"
+#include "gui/chart/ChartView.h"
+#include "gui/kit/DesktopCommands.h"
+#include "gui/kit/IntervalTableView.h"
+#include "gui/kit/Named.h"
+#include "gui/kit/QtText.h"
+#include "gui/kit/Screen.h"
+#include "core/localization/CaptionSets.h"
+#include "core/localization/MainWindowTexts.h"
+#include "core/shell/ChartWindowSettings.h"
+#include "core/shell/ColourSlots.h"
+#include "core/shell/Folders.h"
 
 namespace morvik {
 namespace {

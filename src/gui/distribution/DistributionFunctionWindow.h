@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "common/Colour.h"
-#include "distribution/DistributionFunctionModel.h"
-#include "kit/ChartOptions.h"
-#include "kit/GraphExportMenu.h"
-#include "shell/MainWindowSettings.h"
-#include "windows/ToolWindow.h"
+#include "core/common/Colour.h"
+#include "core/distribution/DistributionFunctionModel.h"
+#include "gui/kit/ChartOptions.h"
+#include "gui/kit/GraphExportMenu.h"
+#include "core/shell/MainWindowSettings.h"
+#include "gui/windows/ToolWindow.h"
 
 class QPushButton;
 class QToolButton;

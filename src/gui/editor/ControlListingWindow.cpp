@@ -1,12 +1,12 @@
-#include "editor/ControlListingWindow.h"
+#include "gui/editor/ControlListingWindow.h"
 
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "kit/CloseOnDeactivation.h"
-#include "kit/FormColours.h"
-#include "kit/Grids.h"
-#include "kit/QtText.h"
+#include "gui/kit/CloseOnDeactivation.h"
+#include "gui/kit/FormColours.h"
+#include "gui/kit/Grids.h"
+#include "gui/kit/QtText.h"
 
 namespace morvik {
 namespace {

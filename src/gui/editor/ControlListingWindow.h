@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "editor/HistogramTables.h"
-#include "shell/MainWindowSettings.h"
-#include "windows/ToolWindow.h"
+#include "core/editor/HistogramTables.h"
+#include "core/shell/MainWindowSettings.h"
+#include "gui/windows/ToolWindow.h"
 
 class QTableWidget;
 

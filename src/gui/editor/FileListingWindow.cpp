@@ -1,17 +1,17 @@
-#include "editor/FileListingWindow.h"
+#include "gui/editor/FileListingWindow.h"
 
 #include <QEvent>
 #include <QFontDatabase>
 #include <QListWidget>
 #include <QVBoxLayout>
 
-#include "chart/ChartColour.h"
-#include "editor/HistogramTables.h"
-#include "kit/CloseOnDeactivation.h"
-#include "kit/FormColours.h"
-#include "kit/Named.h"
-#include "kit/QtText.h"
-#include "statlib/MessageDialog.h"
+#include "gui/chart/ChartColour.h"
+#include "core/editor/HistogramTables.h"
+#include "gui/kit/CloseOnDeactivation.h"
+#include "gui/kit/FormColours.h"
+#include "gui/kit/Named.h"
+#include "gui/kit/QtText.h"
+#include "core/statlib/MessageDialog.h"
 
 namespace morvik {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "shell/MainWindowSettings.h"
-#include "windows/ToolWindow.h"
+#include "core/shell/MainWindowSettings.h"
+#include "gui/windows/ToolWindow.h"
 
 class QListWidget;
 

@@ -1,4 +1,4 @@
-#include "editor/HistogramEditor.h"
+#include "gui/editor/HistogramEditor.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -12,13 +12,13 @@
 #include <QTextBlock>
 #include <QVBoxLayout>
 
-#include "dialogs/DialogSeam.h"
-#include "kit/Named.h"
-#include "kit/NumericKeyFilter.h"
-#include "kit/QtText.h"
-#include "localization/FileMessages.h"
-#include "shell/Folders.h"
-#include "statlib/MessageDialog.h"
+#include "gui/dialogs/DialogSeam.h"
+#include "gui/kit/Named.h"
+#include "gui/kit/NumericKeyFilter.h"
+#include "gui/kit/QtText.h"
+#include "core/localization/FileMessages.h"
+#include "core/shell/Folders.h"
+#include "core/statlib/MessageDialog.h"
 
 namespace morvik {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 #include <optional>
 
-#include "editor/HistogramEditorModel.h"
-#include "windows/ToolWindow.h"
+#include "core/editor/HistogramEditorModel.h"
+#include "gui/windows/ToolWindow.h"
 
 class QComboBox;
 class QLabel;

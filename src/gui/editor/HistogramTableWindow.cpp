@@ -1,4 +1,4 @@
-#include "editor/HistogramTableWindow.h"
+#include "gui/editor/HistogramTableWindow.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -7,16 +7,16 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "chart/ChartColour.h"
-#include "editor/HistogramWorkbook.h"
-#include "kit/CloseOnDeactivation.h"
-#include "kit/DesktopOpener.h"
-#include "kit/FormColours.h"
-#include "kit/Grids.h"
-#include "kit/Named.h"
-#include "kit/QtText.h"
-#include "shell/Folders.h"
-#include "statlib/MessageDialog.h"
+#include "gui/chart/ChartColour.h"
+#include "core/editor/HistogramWorkbook.h"
+#include "gui/kit/CloseOnDeactivation.h"
+#include "gui/kit/DesktopOpener.h"
+#include "gui/kit/FormColours.h"
+#include "gui/kit/Grids.h"
+#include "gui/kit/Named.h"
+#include "gui/kit/QtText.h"
+#include "core/shell/Folders.h"
+#include "core/statlib/MessageDialog.h"
 
 namespace morvik {
 

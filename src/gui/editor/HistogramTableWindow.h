@@ -1,9 +1,9 @@
 #pragma once
 #include <optional>
 
-#include "shell/MainWindowSettings.h"
-#include "windowmodels/HistogramTableWindowModel.h"
-#include "windows/ToolWindow.h"
+#include "core/shell/MainWindowSettings.h"
+#include "core/windowmodels/HistogramTableWindowModel.h"
+#include "gui/windows/ToolWindow.h"
 
 class QPushButton;
 class QTableWidget;

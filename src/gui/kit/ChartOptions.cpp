@@ -1,4 +1,4 @@
-#include "kit/ChartOptions.h"
+#include "gui/kit/ChartOptions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -7,9 +7,9 @@
 #include <array>
 #include <string>
 
-#include "kit/Named.h"
-#include "kit/QtText.h"
-#include "localization/MainWindowTexts.h"
+#include "gui/kit/Named.h"
+#include "gui/kit/QtText.h"
+#include "core/localization/MainWindowTexts.h"
 
 namespace morvik {
 

@@ -1,9 +1,9 @@
 #pragma once
 #include <functional>
 
-#include "chart/ChartModel.h"
-#include "localization/TextCis.h"
-#include "shell/ChartWindowSettings.h"
+#include "core/chart/ChartModel.h"
+#include "core/localization/TextCis.h"
+#include "core/shell/ChartWindowSettings.h"
 
 class QCheckBox;
 class QComboBox;

@@ -1,4 +1,4 @@
-#include "kit/CloseOnDeactivation.h"
+#include "gui/kit/CloseOnDeactivation.h"
 
 #include <QApplication>
 #include <QEvent>

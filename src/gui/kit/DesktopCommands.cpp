@@ -1,4 +1,4 @@
-#include "kit/DesktopCommands.h"
+#include "gui/kit/DesktopCommands.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -17,12 +17,12 @@
 #include <QWidget>
 #include <vector>
 
-#include "kit/BusyCursor.h"
-#include "kit/DesktopOpener.h"
-#include "localization/MessageNumbers.h"
-#include "localization/TextCis.h"
-#include "shell/DesktopPrograms.h"
-#include "statlib/MessageDialog.h"
+#include "gui/kit/BusyCursor.h"
+#include "gui/kit/DesktopOpener.h"
+#include "core/localization/MessageNumbers.h"
+#include "core/localization/TextCis.h"
+#include "core/shell/DesktopPrograms.h"
+#include "core/statlib/MessageDialog.h"
 
 namespace morvik {
 namespace {

@@ -1,4 +1,4 @@
-#include "kit/DesktopOpener.h"
+#include "gui/kit/DesktopOpener.h"
 
 #include <QDesktopServices>
 #include <QUrl>

@@ -1,10 +1,10 @@
-#include "kit/FormColours.h"
+#include "gui/kit/FormColours.h"
 
 #include <QApplication>
 #include <QWidget>
 
-#include "chart/ChartColour.h"
-#include "shell/ColourSlots.h"
+#include "gui/chart/ChartColour.h"
+#include "core/shell/ColourSlots.h"
 
 namespace morvik {
 namespace {

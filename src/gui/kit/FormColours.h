@@ -1,8 +1,8 @@
 #pragma once
 #include <QPalette>
 
-#include "common/Colour.h"
-#include "shell/MainWindowSettings.h"
+#include "core/common/Colour.h"
+#include "core/shell/MainWindowSettings.h"
 
 class QWidget;
 

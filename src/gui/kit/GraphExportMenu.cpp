@@ -1,4 +1,4 @@
-#include "kit/GraphExportMenu.h"
+#include "gui/kit/GraphExportMenu.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -8,15 +8,15 @@
 #include <QToolButton>
 #include <optional>
 
-#include "chart/ChartView.h"
-#include "dialogs/DialogSeam.h"
-#include "kit/Named.h"
-#include "kit/QtText.h"
-#include "localization/CaptionSets.h"
-#include "localization/FileMessages.h"
-#include "localization/MessageNumbers.h"
-#include "localization/TextCis.h"
-#include "statlib/MessageDialog.h"
+#include "gui/chart/ChartView.h"
+#include "gui/dialogs/DialogSeam.h"
+#include "gui/kit/Named.h"
+#include "gui/kit/QtText.h"
+#include "core/localization/CaptionSets.h"
+#include "core/localization/FileMessages.h"
+#include "core/localization/MessageNumbers.h"
+#include "core/localization/TextCis.h"
+#include "core/statlib/MessageDialog.h"
 
 namespace morvik {
 namespace {

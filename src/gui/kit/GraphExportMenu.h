@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "chart/GraphExport.h"
-#include "localization/TextCis.h"
+#include "core/chart/GraphExport.h"
+#include "core/localization/TextCis.h"
 
 class QAction;
 class QMenu;

@@ -1,4 +1,4 @@
-#include "kit/Grids.h"
+#include "gui/kit/Grids.h"
 
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <map>
 
-#include "kit/QtText.h"
+#include "gui/kit/QtText.h"
 
 namespace morvik {
 

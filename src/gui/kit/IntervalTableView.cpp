@@ -1,4 +1,4 @@
-#include "kit/IntervalTableView.h"
+#include "gui/kit/IntervalTableView.h"
 
 #include <QAbstractTableModel>
 #include <QHeaderView>
@@ -6,8 +6,8 @@
 #include <QStyle>
 #include <algorithm>
 
-#include "chart/ChartColour.h"
-#include "kit/QtText.h"
+#include "gui/chart/ChartColour.h"
+#include "gui/kit/QtText.h"
 
 namespace morvik {
 

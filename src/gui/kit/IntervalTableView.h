@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "histogram/IntervalTable.h"
+#include "core/histogram/IntervalTable.h"
 
 namespace morvik {
 

@@ -1,4 +1,4 @@
-#include "kit/MenuShortcuts.h"
+#include "gui/kit/MenuShortcuts.h"
 
 #include <QAction>
 #include <QApplication>

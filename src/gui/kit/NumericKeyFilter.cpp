@@ -1,4 +1,4 @@
-#include "kit/NumericKeyFilter.h"
+#include "gui/kit/NumericKeyFilter.h"
 
 #include <QApplication>
 #include <QKeyEvent>

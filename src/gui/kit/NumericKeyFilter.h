@@ -1,7 +1,7 @@
 #pragma once
 #include <QObject>
 
-#include "common/KeyFilter.h"
+#include "core/common/KeyFilter.h"
 
 namespace morvik {
 

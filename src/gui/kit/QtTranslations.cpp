@@ -1,4 +1,4 @@
-#include "kit/QtTranslations.h"
+#include "gui/kit/QtTranslations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

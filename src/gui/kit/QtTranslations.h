@@ -1,5 +1,5 @@
 #pragma once
-#include "localization/TextCis.h"
+#include "core/localization/TextCis.h"
 
 namespace morvik {
 

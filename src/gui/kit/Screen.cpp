@@ -1,4 +1,4 @@
-#include "kit/Screen.h"
+#include "gui/kit/Screen.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "shell/StartPlacement.h"
+#include "core/shell/StartPlacement.h"
 
 class QWidget;
 

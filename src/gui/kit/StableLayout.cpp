@@ -1,4 +1,4 @@
-#include "kit/StableLayout.h"
+#include "gui/kit/StableLayout.h"
 
 #include <QSizePolicy>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "mainwindow/MainWindow.h"
+#include "gui/mainwindow/MainWindow.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -21,27 +21,27 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "chart/ChartToolbar.h"
-#include "chart/ChartView.h"
-#include "kit/Grids.h"
-#include "kit/IntervalTableView.h"
-#include "kit/MenuShortcuts.h"
-#include "kit/QtTranslations.h"
-#include "kit/Screen.h"
-#include "localization/AuxiliaryCaptionSets.h"
-#include "localization/CaptionSets.h"
-#include "localization/MainWindowNames.h"
-#include "localization/MainWindowTexts.h"
-#include "localization/MessageNumbers.h"
-#include "mainwindow/WidgetTexts.h"
-#include "shell/ColoursWindow.h"
-#include "shell/DateTimeText.h"
-#include "shell/StartPlacement.h"
-#include "shell/WindowPlacement.h"
-#include "statlib/MessageDialog.h"
-#include "windows/CaptionApplier.h"
-#include "windows/ProgramWindows.h"
-#include "windows/WindowContext.h"
+#include "gui/chart/ChartToolbar.h"
+#include "gui/chart/ChartView.h"
+#include "gui/kit/Grids.h"
+#include "gui/kit/IntervalTableView.h"
+#include "gui/kit/MenuShortcuts.h"
+#include "gui/kit/QtTranslations.h"
+#include "gui/kit/Screen.h"
+#include "core/localization/AuxiliaryCaptionSets.h"
+#include "core/localization/CaptionSets.h"
+#include "core/localization/MainWindowNames.h"
+#include "core/localization/MainWindowTexts.h"
+#include "core/localization/MessageNumbers.h"
+#include "gui/mainwindow/WidgetTexts.h"
+#include "gui/shell/ColoursWindow.h"
+#include "core/shell/DateTimeText.h"
+#include "core/shell/StartPlacement.h"
+#include "core/shell/WindowPlacement.h"
+#include "core/statlib/MessageDialog.h"
+#include "gui/windows/CaptionApplier.h"
+#include "gui/windows/ProgramWindows.h"
+#include "gui/windows/WindowContext.h"
 
 namespace morvik {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "chart/ChartModel.h"
-#include "kit/GraphExportMenu.h"
-#include "windowmodels/MainWindowModel.h"
-#include "windows/ToolWindow.h"
+#include "core/chart/ChartModel.h"
+#include "gui/kit/GraphExportMenu.h"
+#include "core/windowmodels/MainWindowModel.h"
+#include "gui/windows/ToolWindow.h"
 
 class QAction;
 class QComboBox;

@@ -7,10 +7,10 @@
 #include <QStatusBar>
 #include <QTableWidget>
 
-#include "chart/ChartColour.h"
-#include "kit/FormColours.h"
-#include "localization/MainWindowNames.h"
-#include "mainwindow/MainWindow.h"
+#include "gui/chart/ChartColour.h"
+#include "gui/kit/FormColours.h"
+#include "core/localization/MainWindowNames.h"
+#include "gui/mainwindow/MainWindow.h"
 
 namespace morvik {
 namespace {

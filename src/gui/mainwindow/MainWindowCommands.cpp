@@ -7,19 +7,19 @@
 #include <QToolButton>
 #include <filesystem>
 
-#include "chart/ChartView.h"
-#include "common/NumberText.h"
-#include "common/Paths.h"
-#include "dialogs/DialogSeam.h"
-#include "histogram/Characteristics.h"
-#include "localization/FileMessages.h"
-#include "localization/MainWindowNames.h"
-#include "localization/MessageNumbers.h"
-#include "mainwindow/MainWindow.h"
-#include "mainwindow/WidgetTexts.h"
-#include "shell/MainWindowSettings.h"
-#include "statlib/MessageDialog.h"
-#include "windows/WindowContext.h"
+#include "gui/chart/ChartView.h"
+#include "core/common/NumberText.h"
+#include "core/common/Paths.h"
+#include "gui/dialogs/DialogSeam.h"
+#include "core/histogram/Characteristics.h"
+#include "core/localization/FileMessages.h"
+#include "core/localization/MainWindowNames.h"
+#include "core/localization/MessageNumbers.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "gui/mainwindow/WidgetTexts.h"
+#include "core/shell/MainWindowSettings.h"
+#include "core/statlib/MessageDialog.h"
+#include "gui/windows/WindowContext.h"
 
 namespace morvik {
 namespace {

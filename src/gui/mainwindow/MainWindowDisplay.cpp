@@ -10,15 +10,15 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "chart/ChartColour.h"
-#include "chart/ChartView.h"
-#include "common/NumberText.h"
-#include "kit/IntervalTableView.h"
-#include "localization/MainWindowNames.h"
-#include "localization/MainWindowTexts.h"
-#include "mainwindow/MainWindow.h"
-#include "mainwindow/WidgetTexts.h"
-#include "windows/CaptionApplier.h"
+#include "gui/chart/ChartColour.h"
+#include "gui/chart/ChartView.h"
+#include "core/common/NumberText.h"
+#include "gui/kit/IntervalTableView.h"
+#include "core/localization/MainWindowNames.h"
+#include "core/localization/MainWindowTexts.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "gui/mainwindow/WidgetTexts.h"
+#include "gui/windows/CaptionApplier.h"
 
 namespace morvik {
 namespace {

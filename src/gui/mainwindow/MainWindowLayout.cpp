@@ -20,17 +20,17 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "chart/ChartToolbar.h"
-#include "chart/ChartView.h"
-#include "kit/ChartOptions.h"
-#include "kit/GraphExportMenu.h"
-#include "kit/Grids.h"
-#include "kit/IntervalTableView.h"
-#include "kit/NumericKeyFilter.h"
-#include "localization/MainWindowNames.h"
-#include "localization/MainWindowTexts.h"
-#include "mainwindow/MainWindow.h"
-#include "shell/ReOpenStack.h"
+#include "gui/chart/ChartToolbar.h"
+#include "gui/chart/ChartView.h"
+#include "gui/kit/ChartOptions.h"
+#include "gui/kit/GraphExportMenu.h"
+#include "gui/kit/Grids.h"
+#include "gui/kit/IntervalTableView.h"
+#include "gui/kit/NumericKeyFilter.h"
+#include "core/localization/MainWindowNames.h"
+#include "core/localization/MainWindowTexts.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "core/shell/ReOpenStack.h"
 
 namespace morvik {
 namespace {

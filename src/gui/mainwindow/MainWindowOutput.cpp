@@ -5,18 +5,18 @@
 #include <QMenu>
 #include <QWidget>
 
-#include "chart/ChartView.h"
-#include "kit/DesktopCommands.h"
-#include "kit/FormColours.h"
-#include "kit/GraphExportMenu.h"
-#include "localization/MainWindowNames.h"
-#include "mainwindow/MainWindow.h"
-#include "shell/ColourSlots.h"
-#include "shell/ColoursWindow.h"
-#include "shell/Folders.h"
-#include "shell/GraphTargetSetting.h"
-#include "windows/ToolWindow.h"
-#include "windows/WindowContext.h"
+#include "gui/chart/ChartView.h"
+#include "gui/kit/DesktopCommands.h"
+#include "gui/kit/FormColours.h"
+#include "gui/kit/GraphExportMenu.h"
+#include "core/localization/MainWindowNames.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "core/shell/ColourSlots.h"
+#include "gui/shell/ColoursWindow.h"
+#include "core/shell/Folders.h"
+#include "core/shell/GraphTargetSetting.h"
+#include "gui/windows/ToolWindow.h"
+#include "gui/windows/WindowContext.h"
 
 namespace morvik {
 

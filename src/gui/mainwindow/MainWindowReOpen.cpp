@@ -7,14 +7,14 @@
 #include <QTableWidget>
 #include <QToolButton>
 
-#include "chart/ChartView.h"
-#include "common/NumberText.h"
-#include "histogram/HistogramFile.h"
-#include "localization/MainWindowNames.h"
-#include "localization/MessageNumbers.h"
-#include "mainwindow/MainWindow.h"
-#include "mainwindow/WidgetTexts.h"
-#include "statlib/MessageDialog.h"
+#include "gui/chart/ChartView.h"
+#include "core/common/NumberText.h"
+#include "core/histogram/HistogramFile.h"
+#include "core/localization/MainWindowNames.h"
+#include "core/localization/MessageNumbers.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "gui/mainwindow/WidgetTexts.h"
+#include "core/statlib/MessageDialog.h"
 
 namespace morvik {
 

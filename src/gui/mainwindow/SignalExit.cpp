@@ -1,4 +1,4 @@
-#include "mainwindow/SignalExit.h"
+#include "gui/mainwindow/SignalExit.h"
 
 #include <QSocketNotifier>
 #include <QWidget>

@@ -1,11 +1,11 @@
-#include "mainwindow/SplashWindow.h"
+#include "gui/mainwindow/SplashWindow.h"
 
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "localization/AuxiliaryCaptionSets.h"
-#include "localization/MessageNumbers.h"
+#include "core/localization/AuxiliaryCaptionSets.h"
+#include "core/localization/MessageNumbers.h"
 
 namespace morvik {
 

@@ -2,7 +2,7 @@
 #include <QWidget>
 #include <string>
 
-#include "localization/TextCis.h"
+#include "core/localization/TextCis.h"
 
 namespace morvik {
 

@@ -1,18 +1,18 @@
-#include "mainwindow/TableWindows.h"
+#include "gui/mainwindow/TableWindows.h"
 
 #include <QAction>
 #include <QLineEdit>
 
-#include "common/Paths.h"
-#include "editor/ControlListingWindow.h"
-#include "editor/FileListingWindow.h"
-#include "editor/HistogramTableWindow.h"
-#include "histogram/HistogramFile.h"
-#include "kit/QtText.h"
-#include "localization/MainWindowNames.h"
-#include "mainwindow/MainWindow.h"
-#include "statlib/MessageDialog.h"
-#include "windows/WindowContext.h"
+#include "core/common/Paths.h"
+#include "gui/editor/ControlListingWindow.h"
+#include "gui/editor/FileListingWindow.h"
+#include "gui/editor/HistogramTableWindow.h"
+#include "core/histogram/HistogramFile.h"
+#include "gui/kit/QtText.h"
+#include "core/localization/MainWindowNames.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "core/statlib/MessageDialog.h"
+#include "gui/windows/WindowContext.h"
 
 namespace morvik {
 

@@ -1,18 +1,18 @@
-#include "mainwindow/ToolWindows.h"
+#include "gui/mainwindow/ToolWindows.h"
 
 #include <QAction>
 
-#include "combination/CombinationWindow.h"
-#include "combination/SummationWindow.h"
-#include "distribution/DistributionFunctionWindow.h"
-#include "editor/HistogramEditor.h"
-#include "localization/MainWindowNames.h"
-#include "mainwindow/MainWindow.h"
-#include "mainwindow/TableWindows.h"
-#include "parametric/ParametricWindow.h"
-#include "rawdata/RawDataWindow.h"
-#include "windows/ToolWindow.h"
-#include "windows/WindowContext.h"
+#include "gui/combination/CombinationWindow.h"
+#include "gui/combination/SummationWindow.h"
+#include "gui/distribution/DistributionFunctionWindow.h"
+#include "gui/editor/HistogramEditor.h"
+#include "core/localization/MainWindowNames.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "gui/mainwindow/TableWindows.h"
+#include "gui/parametric/ParametricWindow.h"
+#include "gui/rawdata/RawDataWindow.h"
+#include "gui/windows/ToolWindow.h"
+#include "gui/windows/WindowContext.h"
 
 namespace morvik {
 

@@ -1,4 +1,4 @@
-#include "parametric/ParametricWindow.h"
+#include "gui/parametric/ParametricWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,25 +14,26 @@
 #include <QTableWidget>
 #include <QToolButton>
 
-#include "chart/ChartColour.h"
-#include "chart/ChartToolbar.h"
-#include "chart/ChartView.h"
-#include "dialogs/DialogSeam.h"
-#include "histogram/IntervalTable.h"
-#include "kit/DesktopCommands.h"
-#include "kit/GraphExportMenu.h"
-#include "kit/IntervalTableView.h"
-#include "kit/NumericKeyFilter.h"
-#include "kit/QtText.h"
-#include "localization/CaptionSets.h"
-#include "localization/MainWindowTexts.h"
-#include "localization/MessageNumbers.h"
-#include "localization/TextCis.h"
-#include "shell/ChartWindowSettings.h"
-#include "shell/ColourSlots.h"
-#include "shell/DateTimeText.h"
-#include "statlib/MessageDialog.h"
-#include "windows/WindowContext.h"
+#include "gui/chart/ChartColour.h"
+#include "gui/chart/ChartToolbar.h"
+#include "gui/chart/ChartView.h"
+#include "gui/dialogs/DialogSeam.h"
+#include "core/histogram/IntervalTable.h"
+#include "gui/kit/DesktopCommands.h"
+#include "gui/kit/GraphExportMenu.h"
+#include "gui/kit/IntervalTableView.h"
+#include "gui/kit/NumericKeyFilter.h"
+#include "gui/kit/QtText.h"
+#include "gui/kit/Screen.h"
+#include "core/localization/CaptionSets.h"
+#include "core/localization/MainWindowTexts.h"
+#include "core/localization/MessageNumbers.h"
+#include "core/localization/TextCis.h"
+#include "core/shell/ChartWindowSettings.h"
+#include "core/shell/ColourSlots.h"
+#include "core/shell/DateTimeText.h"
+#include "core/statlib/MessageDialog.h"
+#include "gui/windows/WindowContext.h"
 
 namespace morvik {
 namespace {

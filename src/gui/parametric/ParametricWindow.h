@@ -4,13 +4,13 @@
 #include <functional>
 #include <map>
 
-#include "common/Colour.h"
-#include "kit/ChartOptions.h"
-#include "kit/GraphExportMenu.h"
-#include "parametric/ParametricDisplay.h"
-#include "shell/MainWindowSettings.h"
-#include "windowmodels/ParametricWindowModel.h"
-#include "windows/ToolWindow.h"
+#include "core/common/Colour.h"
+#include "gui/kit/ChartOptions.h"
+#include "gui/kit/GraphExportMenu.h"
+#include "core/parametric/ParametricDisplay.h"
+#include "core/shell/MainWindowSettings.h"
+#include "core/windowmodels/ParametricWindowModel.h"
+#include "gui/windows/ToolWindow.h"
 
 class QAction;
 class QCheckBox;

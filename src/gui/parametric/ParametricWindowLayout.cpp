@@ -15,16 +15,16 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "chart/ChartToolbar.h"
-#include "chart/ChartView.h"
-#include "kit/GraphExportMenu.h"
-#include "kit/Grids.h"
-#include "kit/IntervalTableView.h"
-#include "kit/Named.h"
-#include "kit/StableLayout.h"
-#include "localization/MainWindowTexts.h"
-#include "parametric/DistributionCatalogue.h"
-#include "parametric/ParametricWindow.h"
+#include "gui/chart/ChartToolbar.h"
+#include "gui/chart/ChartView.h"
+#include "gui/kit/GraphExportMenu.h"
+#include "gui/kit/Grids.h"
+#include "gui/kit/IntervalTableView.h"
+#include "gui/kit/Named.h"
+#include "gui/kit/StableLayout.h"
+#include "core/localization/MainWindowTexts.h"
+#include "core/parametric/DistributionCatalogue.h"
+#include "gui/parametric/ParametricWindow.h"
 
 namespace morvik {
 namespace {

@@ -1,4 +1,4 @@
-#include "rawdata/CharValueWindow.h"
+#include "gui/rawdata/CharValueWindow.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -13,11 +13,11 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "kit/Grids.h"
-#include "kit/Named.h"
-#include "kit/NumericKeyFilter.h"
-#include "kit/QtText.h"
-#include "localization/CaptionSets.h"
+#include "gui/kit/Grids.h"
+#include "gui/kit/Named.h"
+#include "gui/kit/NumericKeyFilter.h"
+#include "gui/kit/QtText.h"
+#include "core/localization/CaptionSets.h"
 
 namespace morvik {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "windowmodels/CharValueWindowModel.h"
-#include "windows/ToolWindow.h"
+#include "core/windowmodels/CharValueWindowModel.h"
+#include "gui/windows/ToolWindow.h"
 
 class QCheckBox;
 class QGroupBox;

@@ -1,4 +1,4 @@
-#include "rawdata/FitRankingWindow.h"
+#include "gui/rawdata/FitRankingWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,12 +12,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "chart/ChartView.h"
-#include "kit/Grids.h"
-#include "kit/Named.h"
-#include "kit/QtText.h"
-#include "localization/CaptionSets.h"
-#include "shell/Folders.h"
+#include "gui/chart/ChartView.h"
+#include "gui/kit/Grids.h"
+#include "gui/kit/Named.h"
+#include "gui/kit/QtText.h"
+#include "core/localization/CaptionSets.h"
+#include "core/shell/Folders.h"
 
 namespace morvik {
 namespace {

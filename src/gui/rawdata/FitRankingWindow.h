@@ -1,7 +1,7 @@
 #pragma once
-#include "kit/GraphExportMenu.h"
-#include "windowmodels/FitRankingWindowModel.h"
-#include "windows/ToolWindow.h"
+#include "gui/kit/GraphExportMenu.h"
+#include "core/windowmodels/FitRankingWindowModel.h"
+#include "gui/windows/ToolWindow.h"
 
 class QCheckBox;
 class QComboBox;

@@ -5,11 +5,11 @@
 #include <map>
 #include <memory>
 
-#include "common/Colour.h"
-#include "kit/ChartOptions.h"
-#include "shell/MainWindowSettings.h"
-#include "windowmodels/RawDataWindowModel.h"
-#include "windows/ToolWindow.h"
+#include "core/common/Colour.h"
+#include "gui/kit/ChartOptions.h"
+#include "core/shell/MainWindowSettings.h"
+#include "core/windowmodels/RawDataWindowModel.h"
+#include "gui/windows/ToolWindow.h"
 
 class QAction;
 class QCheckBox;

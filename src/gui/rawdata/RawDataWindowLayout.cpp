@@ -18,15 +18,15 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "chart/ChartToolbar.h"
-#include "chart/ChartView.h"
-#include "kit/GraphExportMenu.h"
-#include "kit/Grids.h"
-#include "kit/IntervalTableView.h"
-#include "kit/Named.h"
-#include "kit/StableLayout.h"
-#include "rawdata/RawDataWindow.h"
-#include "rawdata/RawListingModel.h"
+#include "gui/chart/ChartToolbar.h"
+#include "gui/chart/ChartView.h"
+#include "gui/kit/GraphExportMenu.h"
+#include "gui/kit/Grids.h"
+#include "gui/kit/IntervalTableView.h"
+#include "gui/kit/Named.h"
+#include "gui/kit/StableLayout.h"
+#include "gui/rawdata/RawDataWindow.h"
+#include "gui/rawdata/RawListingModel.h"
 
 namespace morvik {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/ColoursWindow.h"
+#include "gui/shell/ColoursWindow.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -9,10 +9,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "chart/ChartColour.h"
-#include "dialogs/DialogSeam.h"
-#include "kit/FormColours.h"
-#include "kit/Named.h"
+#include "gui/chart/ChartColour.h"
+#include "gui/dialogs/DialogSeam.h"
+#include "gui/kit/FormColours.h"
+#include "gui/kit/Named.h"
 
 namespace morvik {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 #include <array>
 
-#include "common/Colour.h"
-#include "shell/ColourSlots.h"
-#include "windows/ToolWindow.h"
+#include "core/common/Colour.h"
+#include "core/shell/ColourSlots.h"
+#include "gui/windows/ToolWindow.h"
 
 class QLineEdit;
 class QPushButton;

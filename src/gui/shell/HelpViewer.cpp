@@ -1,14 +1,14 @@
-#include "shell/HelpViewer.h"
+#include "gui/shell/HelpViewer.h"
 
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <filesystem>
 
-#include "kit/QtText.h"
-#include "localization/AuxiliaryCaptionSets.h"
-#include "shell/HelpPages.h"
-#include "windows/WindowContext.h"
+#include "gui/kit/QtText.h"
+#include "core/localization/AuxiliaryCaptionSets.h"
+#include "core/shell/HelpPages.h"
+#include "gui/windows/WindowContext.h"
 
 namespace morvik {
 namespace {

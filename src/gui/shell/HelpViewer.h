@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "windows/ToolWindow.h"
+#include "gui/windows/ToolWindow.h"
 
 class QTextBrowser;
 

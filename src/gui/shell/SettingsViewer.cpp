@@ -1,17 +1,17 @@
-#include "shell/SettingsViewer.h"
+#include "gui/shell/SettingsViewer.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <filesystem>
 
-#include "chart/ChartColour.h"
-#include "kit/QtText.h"
-#include "localization/AuxiliaryCaptionSets.h"
-#include "shell/MainWindowSettings.h"
-#include "shell/SettingsListing.h"
-#include "statlib/MessageDialog.h"
-#include "windows/WindowContext.h"
+#include "gui/chart/ChartColour.h"
+#include "gui/kit/QtText.h"
+#include "core/localization/AuxiliaryCaptionSets.h"
+#include "core/shell/MainWindowSettings.h"
+#include "core/shell/SettingsListing.h"
+#include "core/statlib/MessageDialog.h"
+#include "gui/windows/WindowContext.h"
 
 namespace morvik {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "windows/ToolWindow.h"
+#include "gui/windows/ToolWindow.h"
 
 class QTableWidget;
 

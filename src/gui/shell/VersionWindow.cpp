@@ -1,4 +1,4 @@
-#include "shell/VersionWindow.h"
+#include "gui/shell/VersionWindow.h"
 
 #include <QEvent>
 #include <QFont>
@@ -7,10 +7,10 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "kit/DesktopOpener.h"
-#include "kit/QtText.h"
-#include "localization/AuxiliaryCaptionSets.h"
-#include "statlib/MessageDialog.h"
+#include "gui/kit/DesktopOpener.h"
+#include "gui/kit/QtText.h"
+#include "core/localization/AuxiliaryCaptionSets.h"
+#include "core/statlib/MessageDialog.h"
 
 namespace morvik {
 namespace {

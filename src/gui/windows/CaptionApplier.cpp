@@ -1,4 +1,4 @@
-#include "windows/CaptionApplier.h"
+#include "gui/windows/CaptionApplier.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -9,7 +9,7 @@
 #include <QTableWidget>
 #include <QWidget>
 
-#include "kit/QtText.h"
+#include "gui/kit/QtText.h"
 
 namespace morvik {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 #include <span>
 
-#include "localization/CaptionSets.h"
+#include "core/localization/CaptionSets.h"
 
 class QObject;
 class QString;

@@ -1,12 +1,12 @@
-#include "windows/ProgramWindows.h"
+#include "gui/windows/ProgramWindows.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <algorithm>
 
-#include "shell/DefaultValues.h"
-#include "windows/ToolWindow.h"
-#include "windows/WindowContext.h"
+#include "core/shell/DefaultValues.h"
+#include "gui/windows/ToolWindow.h"
+#include "gui/windows/WindowContext.h"
 
 namespace morvik {
 

@@ -1,15 +1,15 @@
-#include "windows/ToolWindow.h"
+#include "gui/windows/ToolWindow.h"
 
 #include <QCloseEvent>
 #include <cstdio>
 
-#include "kit/FormColours.h"
-#include "kit/Screen.h"
-#include "localization/CaptionSets.h"
-#include "shell/SettingsFile.h"
-#include "shell/WindowPlacement.h"
-#include "windows/CaptionApplier.h"
-#include "windows/WindowContext.h"
+#include "gui/kit/FormColours.h"
+#include "gui/kit/Screen.h"
+#include "core/localization/CaptionSets.h"
+#include "core/shell/SettingsFile.h"
+#include "core/shell/WindowPlacement.h"
+#include "gui/windows/CaptionApplier.h"
+#include "gui/windows/WindowContext.h"
 
 namespace morvik {
 

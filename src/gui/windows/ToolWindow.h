@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "histogram/Histogram.h"
-#include "localization/TextCis.h"
+#include "core/histogram/Histogram.h"
+#include "core/localization/TextCis.h"
 
 namespace morvik {
 

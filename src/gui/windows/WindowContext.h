@@ -1,7 +1,7 @@
 #pragma once
-#include "shell/Folders.h"
-#include "shell/MainWindowSettings.h"
-#include "shell/SettingsFile.h"
+#include "core/shell/Folders.h"
+#include "core/shell/MainWindowSettings.h"
+#include "core/shell/SettingsFile.h"
 
 namespace morvik {
 

@@ -1,7 +1,7 @@
 // The chart's content as plain data: the value format and the mark texts.
 #include <gtest/gtest.h>
 
-#include "chart/ChartModel.h"
+#include "core/chart/ChartModel.h"
 
 using namespace morvik;
 

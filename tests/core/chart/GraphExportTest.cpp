@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "chart/GraphExport.h"
+#include "core/chart/GraphExport.h"
 
 namespace morvik {
 namespace {

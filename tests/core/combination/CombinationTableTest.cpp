@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "TableTestSupport.h"
-#include "combination/CombinationTable.h"
-#include "histogram/HistogramFile.h"
-#include "localization/TextCis.h"
+#include "core/combination/CombinationTable.h"
+#include "core/histogram/HistogramFile.h"
+#include "core/localization/TextCis.h"
 
 using namespace morvik;
 using morvik::testing::DisText;

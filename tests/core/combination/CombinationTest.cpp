@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "TableTestSupport.h"
-#include "combination/Computation.h"
-#include "localization/TextCis.h"
+#include "core/combination/Computation.h"
+#include "core/localization/TextCis.h"
 
 using namespace morvik;
 using morvik::testing::MakeRow;

@@ -8,10 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "TableTestSupport.h"
-#include "combination/Computation.h"
-#include "histogram/HistogramFile.h"
-#include "histogram/Queries.h"
-#include "shell/DataFolder.h"
+#include "core/combination/Computation.h"
+#include "core/histogram/HistogramFile.h"
+#include "core/histogram/Queries.h"
+#include "core/shell/DataFolder.h"
 
 using namespace morvik;
 using morvik::testing::MakeRow;

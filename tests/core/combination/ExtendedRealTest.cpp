@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "combination/ExtendedReal.h"
+#include "core/combination/ExtendedReal.h"
 
 using namespace morvik;
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "combination/RowGraph.h"
-#include "common/NumberText.h"
-#include "histogram/IntervalTable.h"
-#include "localization/TextCis.h"
+#include "core/combination/RowGraph.h"
+#include "core/common/NumberText.h"
+#include "core/histogram/IntervalTable.h"
+#include "core/localization/TextCis.h"
 
 using namespace morvik;
 

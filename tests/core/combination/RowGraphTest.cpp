@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "TableTestSupport.h"
-#include "combination/CombinationTable.h"
-#include "combination/RowGraph.h"
-#include "common/NumberText.h"
-#include "localization/TextCis.h"
+#include "core/combination/CombinationTable.h"
+#include "core/combination/RowGraph.h"
+#include "core/common/NumberText.h"
+#include "core/localization/TextCis.h"
 
 using namespace morvik;
 using morvik::testing::DisText;

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "TableTestSupport.h"
-#include "combination/SummationTable.h"
-#include "localization/TextCis.h"
+#include "core/combination/SummationTable.h"
+#include "core/localization/TextCis.h"
 
 using namespace morvik;
 using morvik::testing::DisText;

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "TableTestSupport.h"
-#include "combination/TableFile.h"
-#include "combination/TaggedStream.h"
+#include "core/combination/TableFile.h"
+#include "core/combination/TaggedStream.h"
 
 using namespace morvik;
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "TableTestSupport.h"
-#include "combination/CombinationTable.h"
-#include "combination/SummationTable.h"
-#include "combination/TaggedStream.h"
-#include "localization/TextCis.h"
+#include "core/combination/CombinationTable.h"
+#include "core/combination/SummationTable.h"
+#include "core/combination/TaggedStream.h"
+#include "core/localization/TextCis.h"
 
 using namespace morvik;
 using morvik::testing::DisText;

@@ -8,7 +8,7 @@
 
 #include <stdlib.h>
 
-#include "combination/RowHistogram.h"
+#include "core/combination/RowHistogram.h"
 
 namespace morvik::testing {
 

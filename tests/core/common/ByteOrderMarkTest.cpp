@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include "histogram/HistogramFile.h"
-#include "localization/TextCis.h"
-#include "rawdata/RawDataFile.h"
+#include "core/histogram/HistogramFile.h"
+#include "core/localization/TextCis.h"
+#include "core/rawdata/RawDataFile.h"
 #include "support/TestFiles.h"
 
 namespace morvik {

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "histogram/AbsoluteValue.h"
-#include "histogram/HistogramNumbers.h"
-#include "histogram/MainModel.h"
-#include "localization/TextCis.h"
+#include "core/histogram/AbsoluteValue.h"
+#include "core/histogram/HistogramNumbers.h"
+#include "core/histogram/MainModel.h"
+#include "core/localization/TextCis.h"
 #include "support/TestFiles.h"
 
 namespace morvik {

@@ -15,14 +15,14 @@
 #include <sys/un.h>
 #include <unistd.h>
 
-#include "combination/TableFile.h"
-#include "common/AtomicFile.h"
-#include "editor/HistogramTables.h"
-#include "histogram/HistogramFile.h"
-#include "localization/TextCis.h"
-#include "rawdata/RawDataFile.h"
-#include "shell/MainWindowSettings.h"
-#include "shell/SettingsFile.h"
+#include "core/combination/TableFile.h"
+#include "core/common/AtomicFile.h"
+#include "core/editor/HistogramTables.h"
+#include "core/histogram/HistogramFile.h"
+#include "core/localization/TextCis.h"
+#include "core/rawdata/RawDataFile.h"
+#include "core/shell/MainWindowSettings.h"
+#include "core/shell/SettingsFile.h"
 #include "support/TempFolder.h"
 
 namespace morvik {

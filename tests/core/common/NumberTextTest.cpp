@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "common/NumberDigits.h"
-#include "common/NumberText.h"
-#include "statlib/NumberParse.h"
+#include "core/common/NumberDigits.h"
+#include "core/common/NumberText.h"
+#include "core/statlib/NumberParse.h"
 
 using namespace morvik;
 

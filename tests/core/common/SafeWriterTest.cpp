@@ -21,13 +21,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "common/AtomicFile.h"
-#include "common/Paths.h"
-#include "histogram/HistogramFile.h"
-#include "localization/FileMessages.h"
-#include "localization/MessageNumbers.h"
-#include "localization/TextCis.h"
-#include "shell/SettingsFile.h"
+#include "core/common/AtomicFile.h"
+#include "core/common/Paths.h"
+#include "core/histogram/HistogramFile.h"
+#include "core/localization/FileMessages.h"
+#include "core/localization/MessageNumbers.h"
+#include "core/localization/TextCis.h"
+#include "core/shell/SettingsFile.h"
 #include "support/TestFiles.h"
 
 namespace morvik {

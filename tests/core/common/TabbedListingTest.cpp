@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "common/TabbedListing.h"
-#include "histogram/Characteristics.h"
-#include "localization/TextCis.h"
+#include "core/common/TabbedListing.h"
+#include "core/histogram/Characteristics.h"
+#include "core/localization/TextCis.h"
 
 using namespace morvik;
 

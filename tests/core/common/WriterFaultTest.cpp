@@ -11,13 +11,13 @@
 
 #include <gtest/gtest.h>
 
-#include "combination/CombinationTable.h"
-#include "editor/HistogramWorkbook.h"
-#include "histogram/HistogramFile.h"
-#include "histogram/MainModel.h"
-#include "localization/TextCis.h"
-#include "rawdata/TypedRawData.h"
-#include "shell/SettingsFile.h"
+#include "core/combination/CombinationTable.h"
+#include "core/editor/HistogramWorkbook.h"
+#include "core/histogram/HistogramFile.h"
+#include "core/histogram/MainModel.h"
+#include "core/localization/TextCis.h"
+#include "core/rawdata/TypedRawData.h"
+#include "core/shell/SettingsFile.h"
 #include "support/FileSizeLimit.h"
 #include "support/TestFiles.h"
 

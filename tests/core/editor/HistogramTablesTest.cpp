@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "common/NumberText.h"
-#include "editor/HistogramTables.h"
-#include "localization/TextCis.h"
+#include "core/common/NumberText.h"
+#include "core/editor/HistogramTables.h"
+#include "core/localization/TextCis.h"
 #include "support/TestFiles.h"
 
 using namespace morvik;

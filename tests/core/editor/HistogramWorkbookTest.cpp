@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "editor/HistogramWorkbook.h"
-#include "histogram/Characteristics.h"
-#include "localization/CharacteristicLabels.h"
-#include "localization/TableCaptionSets.h"
-#include "localization/TextCis.h"
+#include "core/editor/HistogramWorkbook.h"
+#include "core/histogram/Characteristics.h"
+#include "core/localization/CharacteristicLabels.h"
+#include "core/localization/TableCaptionSets.h"
+#include "core/localization/TextCis.h"
 #include "support/TestFiles.h"
 #include "support/XlsxCells.h"
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "histogram/AbsoluteValue.h"
-#include "statlib/Statistics.h"
+#include "core/histogram/AbsoluteValue.h"
+#include "core/statlib/Statistics.h"
 #include "support/TestFiles.h"
 
 using namespace morvik;

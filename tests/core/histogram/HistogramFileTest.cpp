@@ -6,10 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "common/NumberText.h"
-#include "histogram/HistogramFile.h"
-#include "histogram/HistogramNumbers.h"
-#include "localization/TextCis.h"
+#include "core/common/NumberText.h"
+#include "core/histogram/HistogramFile.h"
+#include "core/histogram/HistogramNumbers.h"
+#include "core/localization/TextCis.h"
 #include "support/TestFiles.h"
 
 using namespace morvik;

@@ -1,9 +1,9 @@
 // The main window's table of intervals: its rows and which of them a query marks.
 #include <gtest/gtest.h>
 
-#include "common/NumberText.h"
-#include "histogram/IntervalTable.h"
-#include "localization/TextCis.h"
+#include "core/common/NumberText.h"
+#include "core/histogram/IntervalTable.h"
+#include "core/localization/TextCis.h"
 #include "support/TestFiles.h"
 
 namespace morvik {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "histogram/MainModel.h"
-#include "localization/TextCis.h"
+#include "core/histogram/MainModel.h"
+#include "core/localization/TextCis.h"
 #include "support/TestFiles.h"
 
 using namespace morvik;

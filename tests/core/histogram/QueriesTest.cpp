@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "histogram/IntervalTable.h"
-#include "histogram/Queries.h"
-#include "localization/TextCis.h"
+#include "core/histogram/IntervalTable.h"
+#include "core/histogram/Queries.h"
+#include "core/localization/TextCis.h"
 #include "support/TestFiles.h"
 
 using namespace morvik;

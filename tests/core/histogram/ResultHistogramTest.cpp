@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "histogram/Characteristics.h"
-#include "histogram/Histogram.h"
-#include "histogram/Multiple.h"
-#include "localization/TextCis.h"
+#include "core/histogram/Characteristics.h"
+#include "core/histogram/Histogram.h"
+#include "core/histogram/Multiple.h"
+#include "core/localization/TextCis.h"
 #include "support/TestFiles.h"
 
 using namespace morvik;

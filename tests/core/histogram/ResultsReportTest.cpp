@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "common/NumberText.h"
-#include "histogram/HistogramFile.h"
-#include "histogram/ResultsReport.h"
-#include "localization/TextCis.h"
+#include "core/common/NumberText.h"
+#include "core/histogram/HistogramFile.h"
+#include "core/histogram/ResultsReport.h"
+#include "core/localization/TextCis.h"
 #include "support/TestFiles.h"
 
 using namespace morvik;

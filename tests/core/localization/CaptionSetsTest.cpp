@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "localization/CaptionSets.h"
-#include "localization/MainWindowTexts.h"
-#include "localization/TableCaptionSets.h"
+#include "core/localization/CaptionSets.h"
+#include "core/localization/MainWindowTexts.h"
+#include "core/localization/TableCaptionSets.h"
 
 using namespace morvik;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "localization/CaptionSets.h"
+#include "core/localization/CaptionSets.h"
 
 using namespace morvik;
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "localization/TextCis.h"
+#include "core/localization/TextCis.h"
 
 using namespace morvik;
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "localization/TextCis.h"
-#include "parametric/DistributionCatalogue.h"
+#include "core/localization/TextCis.h"
+#include "core/parametric/DistributionCatalogue.h"
 
 namespace morvik {
 namespace {

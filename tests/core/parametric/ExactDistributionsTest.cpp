@@ -6,8 +6,8 @@
 #include <boost/math/quadrature/gauss_kronrod.hpp>
 #include <gtest/gtest.h>
 
-#include "parametric/DistributionCatalogue.h"
-#include "parametric/ExactDistributions.h"
+#include "core/parametric/DistributionCatalogue.h"
+#include "core/parametric/ExactDistributions.h"
 
 namespace morvik {
 namespace {

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "localization/TextCis.h"
-#include "parametric/Densities.h"
-#include "parametric/ParametricGenerator.h"
+#include "core/localization/TextCis.h"
+#include "core/parametric/Densities.h"
+#include "core/parametric/ParametricGenerator.h"
 
 namespace morvik {
 namespace {

@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "localization/TextCis.h"
-#include "parametric/GenerationWork.h"
-#include "parametric/ParametricGenerator.h"
-#include "parametric/RangeSearch.h"
+#include "core/localization/TextCis.h"
+#include "core/parametric/GenerationWork.h"
+#include "core/parametric/ParametricGenerator.h"
+#include "core/parametric/RangeSearch.h"
 
 namespace morvik {
 namespace {

@@ -13,9 +13,9 @@
 
 #include <gtest/gtest.h>
 
-#include "parametric/DistributionCatalogue.h"
-#include "parametric/ExactDistributions.h"
-#include "parametric/ParametricGenerator.h"
+#include "core/parametric/DistributionCatalogue.h"
+#include "core/parametric/ExactDistributions.h"
+#include "core/parametric/ParametricGenerator.h"
 
 namespace morvik {
 namespace {

@@ -9,8 +9,8 @@
 
 #include <gtest/gtest.h>
 
-#include "localization/TextCis.h"
-#include "parametric/ParametricGenerator.h"
+#include "core/localization/TextCis.h"
+#include "core/parametric/ParametricGenerator.h"
 
 namespace morvik {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "parametric/SafeFunctions.h"
+#include "core/parametric/SafeFunctions.h"
 
 namespace morvik {
 namespace {

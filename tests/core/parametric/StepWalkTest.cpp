@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "parametric/RangeSearch.h"
-#include "parametric/StepWalk.h"
+#include "core/parametric/RangeSearch.h"
+#include "core/parametric/StepWalk.h"
 
 namespace morvik {
 namespace {

@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "parametric/Densities.h"
-#include "parametric/DistributionCatalogue.h"
-#include "parametric/FloatingPointGuard.h"
-#include "parametric/RangeSearch.h"
+#include "core/parametric/Densities.h"
+#include "core/parametric/DistributionCatalogue.h"
+#include "core/parametric/FloatingPointGuard.h"
+#include "core/parametric/RangeSearch.h"
 
 namespace morvik {
 namespace {

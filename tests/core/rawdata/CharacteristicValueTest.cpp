@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "common/NumberText.h"
-#include "localization/MessageNumbers.h"
-#include "localization/TextCis.h"
-#include "rawdata/CharacteristicValue.h"
+#include "core/common/NumberText.h"
+#include "core/localization/MessageNumbers.h"
+#include "core/localization/TextCis.h"
+#include "core/rawdata/CharacteristicValue.h"
 
 namespace morvik {
 namespace {

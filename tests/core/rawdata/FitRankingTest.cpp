@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "common/NumberText.h"
-#include "localization/TextCis.h"
-#include "rawdata/FitRanking.h"
+#include "core/common/NumberText.h"
+#include "core/localization/TextCis.h"
+#include "core/rawdata/FitRanking.h"
 #include "rawdata/RawTestData.h"
-#include "statlib/Statistics.h"
+#include "core/statlib/Statistics.h"
 
 namespace morvik {
 namespace {

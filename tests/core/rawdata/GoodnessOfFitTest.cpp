@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "rawdata/GoodnessOfFit.h"
-#include "rawdata/RawDataFile.h"
+#include "core/rawdata/GoodnessOfFit.h"
+#include "core/rawdata/RawDataFile.h"
 
 namespace morvik {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "rawdata/ProbabilityPlot.h"
+#include "core/rawdata/ProbabilityPlot.h"
 
 namespace morvik {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "common/NumberText.h"
-#include "rawdata/RankingTable.h"
+#include "core/common/NumberText.h"
+#include "core/rawdata/RankingTable.h"
 
 namespace morvik {
 namespace {

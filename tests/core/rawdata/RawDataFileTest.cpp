@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "common/NumberText.h"
-#include "localization/TextCis.h"
-#include "rawdata/RawDataFile.h"
-#include "rawdata/TypedRawData.h"
+#include "core/common/NumberText.h"
+#include "core/localization/TextCis.h"
+#include "core/rawdata/RawDataFile.h"
+#include "core/rawdata/TypedRawData.h"
 #include "support/TempFolder.h"
 
 namespace morvik {

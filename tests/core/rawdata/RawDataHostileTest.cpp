@@ -11,8 +11,8 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "localization/TextCis.h"
-#include "rawdata/RawDataFile.h"
+#include "core/localization/TextCis.h"
+#include "core/rawdata/RawDataFile.h"
 #include "support/TempFolder.h"
 
 namespace morvik {

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "localization/TextCis.h"
-#include "rawdata/RawHistogram.h"
+#include "core/localization/TextCis.h"
+#include "core/rawdata/RawHistogram.h"
 #include "rawdata/RawTestData.h"
-#include "statlib/Statistics.h"
+#include "core/statlib/Statistics.h"
 
 namespace morvik {
 namespace {

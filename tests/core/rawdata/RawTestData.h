@@ -2,7 +2,7 @@
 #include <utility>
 #include <vector>
 
-#include "rawdata/RawDataFile.h"
+#include "core/rawdata/RawDataFile.h"
 
 namespace morvik::test {
 

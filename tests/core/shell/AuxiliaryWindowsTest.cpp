@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
-#include "localization/TextCis.h"
-#include "shell/ChartWindowSettings.h"
-#include "shell/DefaultValues.h"
-#include "shell/HelpPages.h"
-#include "shell/SettingsListing.h"
-#include "shell/StartPlacement.h"
-#include "shell/WindowPlacement.h"
+#include "core/localization/TextCis.h"
+#include "core/shell/ChartWindowSettings.h"
+#include "core/shell/DefaultValues.h"
+#include "core/shell/HelpPages.h"
+#include "core/shell/SettingsListing.h"
+#include "core/shell/StartPlacement.h"
+#include "core/shell/WindowPlacement.h"
 
 using namespace morvik;
 

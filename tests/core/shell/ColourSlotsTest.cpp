@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/ChartWindowSettings.h"
-#include "shell/ColourSlots.h"
-#include "shell/MainWindowSettings.h"
-#include "shell/WindowPlacement.h"
+#include "core/shell/ChartWindowSettings.h"
+#include "core/shell/ColourSlots.h"
+#include "core/shell/MainWindowSettings.h"
+#include "core/shell/WindowPlacement.h"
 
 namespace morvik {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "shell/DateTimeText.h"
+#include "core/shell/DateTimeText.h"
 
 namespace morvik {
 namespace {

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "histogram/HistogramFile.h"
-#include "shell/DataFolder.h"
-#include "statlib/NumberParse.h"
+#include "core/histogram/HistogramFile.h"
+#include "core/shell/DataFolder.h"
+#include "core/statlib/NumberParse.h"
 #include "support/TempFolder.h"
 
 using namespace morvik;

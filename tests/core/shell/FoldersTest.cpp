@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "histogram/HistogramFile.h"
-#include "localization/TextCis.h"
-#include "shell/DataFolder.h"
-#include "shell/FirstStart.h"
-#include "shell/Folders.h"
+#include "core/histogram/HistogramFile.h"
+#include "core/localization/TextCis.h"
+#include "core/shell/DataFolder.h"
+#include "core/shell/FirstStart.h"
+#include "core/shell/Folders.h"
 #include "support/TempFolder.h"
 
 using namespace morvik;

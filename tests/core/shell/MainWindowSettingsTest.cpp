@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "shell/ChartWindowSettings.h"
-#include "shell/CombinationSettings.h"
-#include "shell/MainWindowSettings.h"
-#include "shell/WindowPlacement.h"
+#include "core/shell/ChartWindowSettings.h"
+#include "core/shell/CombinationSettings.h"
+#include "core/shell/MainWindowSettings.h"
+#include "core/shell/WindowPlacement.h"
 
 using namespace morvik;
 

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "localization/TextCis.h"
-#include "shell/DesktopPrograms.h"
-#include "shell/GraphTargetSetting.h"
-#include "shell/MainWindowSettings.h"
+#include "core/localization/TextCis.h"
+#include "core/shell/DesktopPrograms.h"
+#include "core/shell/GraphTargetSetting.h"
+#include "core/shell/MainWindowSettings.h"
 
 namespace morvik {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "localization/TextCis.h"
-#include "shell/ReOpenStack.h"
+#include "core/localization/TextCis.h"
+#include "core/shell/ReOpenStack.h"
 
 using namespace morvik;
 

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "localization/TextCis.h"
-#include "shell/MainWindowSettings.h"
-#include "shell/SettingsFile.h"
+#include "core/localization/TextCis.h"
+#include "core/shell/MainWindowSettings.h"
+#include "core/shell/SettingsFile.h"
 #include "support/TempFolder.h"
 
 using namespace morvik;

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "common/NumberText.h"
-#include "statlib/Statistics.h"
+#include "core/common/NumberText.h"
+#include "core/statlib/Statistics.h"
 
 using namespace morvik;
 

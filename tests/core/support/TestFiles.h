@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "histogram/Histogram.h"
+#include "core/histogram/Histogram.h"
 #include "support/TempFolder.h"
 
 namespace morvik::test {

@@ -2,14 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include "common/NumberText.h"
-#include "histogram/Queries.h"
-#include "localization/MessageNumbers.h"
-#include "localization/TextCis.h"
+#include "core/common/NumberText.h"
+#include "core/histogram/Queries.h"
+#include "core/localization/MessageNumbers.h"
+#include "core/localization/TextCis.h"
 #include "rawdata/RawTestData.h"
-#include "shell/DataFolder.h"
-#include "statlib/NumberParse.h"
-#include "windowmodels/CharValueWindowModel.h"
+#include "core/shell/DataFolder.h"
+#include "core/statlib/NumberParse.h"
+#include "core/windowmodels/CharValueWindowModel.h"
 
 namespace morvik {
 namespace {

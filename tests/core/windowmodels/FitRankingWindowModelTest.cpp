@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "common/NumberText.h"
-#include "localization/TextCis.h"
+#include "core/common/NumberText.h"
+#include "core/localization/TextCis.h"
 #include "rawdata/RawTestData.h"
-#include "windowmodels/FitRankingWindowModel.h"
+#include "core/windowmodels/FitRankingWindowModel.h"
 
 namespace morvik {
 namespace {

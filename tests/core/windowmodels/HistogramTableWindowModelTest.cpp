@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "common/NumberText.h"
-#include "localization/TextCis.h"
+#include "core/common/NumberText.h"
+#include "core/localization/TextCis.h"
 #include "support/TestFiles.h"
 #include "support/XlsxCells.h"
-#include "windowmodels/HistogramTableWindowModel.h"
+#include "core/windowmodels/HistogramTableWindowModel.h"
 
 using namespace morvik;
 using morvik::test::MakeHistogram;

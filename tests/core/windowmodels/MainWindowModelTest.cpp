@@ -6,14 +6,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "common/NumberText.h"
-#include "histogram/HistogramFile.h"
-#include "histogram/HistogramNumbers.h"
-#include "localization/CharacteristicLabels.h"
-#include "localization/TextCis.h"
-#include "statlib/NumberParse.h"
+#include "core/common/NumberText.h"
+#include "core/histogram/HistogramFile.h"
+#include "core/histogram/HistogramNumbers.h"
+#include "core/localization/CharacteristicLabels.h"
+#include "core/localization/TextCis.h"
+#include "core/statlib/NumberParse.h"
 #include "support/TestFiles.h"
-#include "windowmodels/MainWindowModel.h"
+#include "core/windowmodels/MainWindowModel.h"
 
 using namespace morvik;
 using morvik::test::DisText;

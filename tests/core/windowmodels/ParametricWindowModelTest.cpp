@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "common/NumberText.h"
-#include "localization/CaptionSets.h"
-#include "localization/TextCis.h"
-#include "parametric/ParametricDisplay.h"
-#include "windowmodels/ParametricWindowModel.h"
+#include "core/common/NumberText.h"
+#include "core/localization/CaptionSets.h"
+#include "core/localization/TextCis.h"
+#include "core/parametric/ParametricDisplay.h"
+#include "core/windowmodels/ParametricWindowModel.h"
 
 namespace morvik {
 namespace {

@@ -4,7 +4,7 @@
 #include <QtTest>
 
 #include "GuiTest.h"
-#include "chart/ChartColour.h"
+#include "gui/chart/ChartColour.h"
 
 using namespace morvik;
 

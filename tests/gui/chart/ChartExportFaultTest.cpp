@@ -11,7 +11,7 @@
 
 #include "GuiTest.h"
 #include "TestCharts.h"
-#include "chart/ChartView.h"
+#include "gui/chart/ChartView.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempFolder.h"
 

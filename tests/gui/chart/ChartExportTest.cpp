@@ -10,7 +10,7 @@
 
 #include "GuiTest.h"
 #include "TestCharts.h"
-#include "chart/ChartView.h"
+#include "gui/chart/ChartView.h"
 
 using namespace morvik;
 

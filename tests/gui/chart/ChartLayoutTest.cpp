@@ -3,7 +3,7 @@
 
 #include "GuiTest.h"
 #include "TestCharts.h"
-#include "chart/ChartLayout.h"
+#include "gui/chart/ChartLayout.h"
 
 using namespace morvik;
 

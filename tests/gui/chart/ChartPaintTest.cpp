@@ -6,8 +6,8 @@
 
 #include "GuiTest.h"
 #include "TestCharts.h"
-#include "chart/ChartExport.h"
-#include "chart/ChartLayout.h"
+#include "gui/chart/ChartExport.h"
+#include "gui/chart/ChartLayout.h"
 
 using namespace morvik;
 using test::SameColour;

@@ -12,15 +12,15 @@
 
 #include "GuiTest.h"
 #include "TableWindowTestSupport.h"
-#include "chart/ChartView.h"
-#include "combination/CombinationTable.h"
-#include "combination/CombinationWindow.h"
-#include "combination/RowGraphWindow.h"
-#include "combination/SummationTable.h"
+#include "gui/chart/ChartView.h"
+#include "core/combination/CombinationTable.h"
+#include "gui/combination/CombinationWindow.h"
+#include "gui/combination/RowGraphWindow.h"
+#include "core/combination/SummationTable.h"
 #include "dialogs/ScriptedDialogSeam.h"
-#include "histogram/HistogramFile.h"
-#include "localization/TextCis.h"
-#include "shell/WindowPlacement.h"
+#include "core/histogram/HistogramFile.h"
+#include "core/localization/TextCis.h"
+#include "core/shell/WindowPlacement.h"
 
 using namespace morvik;
 using namespace morvik::test;

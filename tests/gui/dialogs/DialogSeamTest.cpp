@@ -13,9 +13,9 @@
 #include <functional>
 
 #include "GuiTest.h"
-#include "dialogs/QtDialogSeam.h"
+#include "gui/dialogs/QtDialogSeam.h"
 #include "dialogs/ScriptedDialogSeam.h"
-#include "localization/TextCis.h"
+#include "core/localization/TextCis.h"
 
 using namespace morvik;
 

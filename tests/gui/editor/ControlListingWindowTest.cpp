@@ -7,12 +7,12 @@
 
 #include "GuiTest.h"
 #include "MainWindowFixture.h"
-#include "common/NumberText.h"
-#include "editor/ControlListingWindow.h"
-#include "localization/MainWindowNames.h"
-#include "localization/TextCis.h"
-#include "mainwindow/TableWindows.h"
-#include "mainwindow/ToolWindows.h"
+#include "core/common/NumberText.h"
+#include "gui/editor/ControlListingWindow.h"
+#include "core/localization/MainWindowNames.h"
+#include "core/localization/TextCis.h"
+#include "gui/mainwindow/TableWindows.h"
+#include "gui/mainwindow/ToolWindows.h"
 
 using namespace morvik;
 

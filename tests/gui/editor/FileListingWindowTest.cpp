@@ -9,13 +9,13 @@
 
 #include "GuiTest.h"
 #include "MainWindowFixture.h"
-#include "chart/ChartColour.h"
-#include "editor/FileListingWindow.h"
-#include "editor/HistogramTables.h"
-#include "localization/MainWindowNames.h"
-#include "localization/TextCis.h"
-#include "mainwindow/TableWindows.h"
-#include "mainwindow/ToolWindows.h"
+#include "gui/chart/ChartColour.h"
+#include "gui/editor/FileListingWindow.h"
+#include "core/editor/HistogramTables.h"
+#include "core/localization/MainWindowNames.h"
+#include "core/localization/TextCis.h"
+#include "gui/mainwindow/TableWindows.h"
+#include "gui/mainwindow/ToolWindows.h"
 
 using namespace morvik;
 

@@ -15,11 +15,11 @@
 #include "FindNamed.h"
 #include "GuiTest.h"
 #include "MainWindowFixture.h"
-#include "common/NumberText.h"
-#include "editor/HistogramEditor.h"
-#include "localization/MainWindowNames.h"
-#include "localization/TextCis.h"
-#include "mainwindow/ToolWindows.h"
+#include "core/common/NumberText.h"
+#include "gui/editor/HistogramEditor.h"
+#include "core/localization/MainWindowNames.h"
+#include "core/localization/TextCis.h"
+#include "gui/mainwindow/ToolWindows.h"
 
 using namespace morvik;
 

@@ -12,15 +12,15 @@
 
 #include "GuiTest.h"
 #include "MainWindowFixture.h"
-#include "chart/ChartColour.h"
-#include "common/NumberText.h"
-#include "editor/HistogramTableWindow.h"
-#include "editor/HistogramWorkbook.h"
-#include "kit/DesktopOpener.h"
-#include "localization/MainWindowNames.h"
-#include "localization/TextCis.h"
-#include "mainwindow/TableWindows.h"
-#include "mainwindow/ToolWindows.h"
+#include "gui/chart/ChartColour.h"
+#include "core/common/NumberText.h"
+#include "gui/editor/HistogramTableWindow.h"
+#include "core/editor/HistogramWorkbook.h"
+#include "gui/kit/DesktopOpener.h"
+#include "core/localization/MainWindowNames.h"
+#include "core/localization/TextCis.h"
+#include "gui/mainwindow/TableWindows.h"
+#include "gui/mainwindow/ToolWindows.h"
 
 using namespace morvik;
 

@@ -12,16 +12,16 @@
 
 #include "GuiTest.h"
 #include "MainWindowFixture.h"
-#include "chart/GraphExport.h"
-#include "distribution/DistributionFunctionWindow.h"
-#include "kit/DesktopCommands.h"
-#include "localization/MainWindowNames.h"
-#include "localization/TextCis.h"
-#include "mainwindow/ToolWindows.h"
-#include "parametric/ParametricWindow.h"
-#include "shell/DateTimeText.h"
-#include "shell/Folders.h"
-#include "shell/GraphTargetSetting.h"
+#include "core/chart/GraphExport.h"
+#include "gui/distribution/DistributionFunctionWindow.h"
+#include "gui/kit/DesktopCommands.h"
+#include "core/localization/MainWindowNames.h"
+#include "core/localization/TextCis.h"
+#include "gui/mainwindow/ToolWindows.h"
+#include "gui/parametric/ParametricWindow.h"
+#include "core/shell/DateTimeText.h"
+#include "core/shell/Folders.h"
+#include "core/shell/GraphTargetSetting.h"
 
 using namespace morvik;
 

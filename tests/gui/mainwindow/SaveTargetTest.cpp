@@ -8,8 +8,8 @@
 
 #include "GuiTest.h"
 #include "MainWindowFixture.h"
-#include "localization/MainWindowNames.h"
-#include "localization/TextCis.h"
+#include "core/localization/MainWindowNames.h"
+#include "core/localization/TextCis.h"
 
 using namespace morvik;
 

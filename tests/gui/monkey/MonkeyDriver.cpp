@@ -15,7 +15,7 @@
 #include <QtTest>
 
 #include "dialogs/ScriptedDialogSeam.h"
-#include "kit/DesktopCommands.h"
+#include "gui/kit/DesktopCommands.h"
 
 namespace morvik::test {
 namespace {

@@ -14,7 +14,7 @@
 #include "GuiTest.h"
 #include "MainWindowFixture.h"
 #include "MonkeyDriver.h"
-#include "mainwindow/ToolWindows.h"
+#include "gui/mainwindow/ToolWindows.h"
 
 using namespace morvik;
 using namespace morvik::test;

@@ -14,15 +14,15 @@
 #include "FindNamed.h"
 #include "GuiTest.h"
 #include "IntervalTableChecks.h"
-#include "chart/ChartView.h"
-#include "common/NumberText.h"
+#include "gui/chart/ChartView.h"
+#include "core/common/NumberText.h"
 #include "dialogs/ScriptedDialogSeam.h"
-#include "kit/IntervalTableView.h"
-#include "localization/TextCis.h"
-#include "parametric/DistributionCatalogue.h"
-#include "parametric/ParametricWindow.h"
-#include "shell/WindowPlacement.h"
-#include "windows/WindowContext.h"
+#include "gui/kit/IntervalTableView.h"
+#include "core/localization/TextCis.h"
+#include "core/parametric/DistributionCatalogue.h"
+#include "gui/parametric/ParametricWindow.h"
+#include "core/shell/WindowPlacement.h"
+#include "gui/windows/WindowContext.h"
 
 using namespace morvik;
 

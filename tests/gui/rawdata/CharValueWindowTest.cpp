@@ -14,15 +14,15 @@
 
 #include "FindNamed.h"
 #include "GuiTest.h"
-#include "common/NumberText.h"
+#include "core/common/NumberText.h"
 #include "dialogs/ScriptedDialogSeam.h"
-#include "localization/MessageNumbers.h"
-#include "localization/TextCis.h"
-#include "rawdata/CharValueWindow.h"
-#include "rawdata/RawDataWindow.h"
-#include "shell/DataFolder.h"
-#include "shell/SettingsFile.h"
-#include "windows/WindowContext.h"
+#include "core/localization/MessageNumbers.h"
+#include "core/localization/TextCis.h"
+#include "gui/rawdata/CharValueWindow.h"
+#include "gui/rawdata/RawDataWindow.h"
+#include "core/shell/DataFolder.h"
+#include "core/shell/SettingsFile.h"
+#include "gui/windows/WindowContext.h"
 
 using namespace morvik;
 

@@ -17,15 +17,15 @@
 
 #include "FindNamed.h"
 #include "GuiTest.h"
-#include "chart/ChartView.h"
-#include "common/NumberText.h"
+#include "gui/chart/ChartView.h"
+#include "core/common/NumberText.h"
 #include "dialogs/ScriptedDialogSeam.h"
-#include "localization/TextCis.h"
-#include "parametric/DistributionCatalogue.h"
-#include "rawdata/FitRankingWindow.h"
-#include "rawdata/RawDataWindow.h"
-#include "shell/SettingsFile.h"
-#include "windows/WindowContext.h"
+#include "core/localization/TextCis.h"
+#include "core/parametric/DistributionCatalogue.h"
+#include "gui/rawdata/FitRankingWindow.h"
+#include "gui/rawdata/RawDataWindow.h"
+#include "core/shell/SettingsFile.h"
+#include "gui/windows/WindowContext.h"
 
 using namespace morvik;
 

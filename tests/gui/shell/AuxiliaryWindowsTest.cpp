@@ -8,11 +8,11 @@
 
 #include "GuiTest.h"
 #include "ProgramFixture.h"
-#include "localization/MainWindowNames.h"
-#include "shell/HelpViewer.h"
-#include "shell/SettingsViewer.h"
-#include "shell/VersionWindow.h"
-#include "shell/WindowPlacement.h"
+#include "core/localization/MainWindowNames.h"
+#include "gui/shell/HelpViewer.h"
+#include "gui/shell/SettingsViewer.h"
+#include "gui/shell/VersionWindow.h"
+#include "core/shell/WindowPlacement.h"
 
 using namespace morvik;
 using test::ProgramFixture;

@@ -8,14 +8,14 @@
 
 #include "GuiTest.h"
 #include "MainWindowFixture.h"
-#include "chart/ChartColour.h"
-#include "chart/ChartView.h"
-#include "localization/MainWindowNames.h"
-#include "localization/TextCis.h"
-#include "mainwindow/ToolWindows.h"
-#include "parametric/ParametricWindow.h"
-#include "shell/ChartWindowSettings.h"
-#include "shell/ColourSlots.h"
+#include "gui/chart/ChartColour.h"
+#include "gui/chart/ChartView.h"
+#include "core/localization/MainWindowNames.h"
+#include "core/localization/TextCis.h"
+#include "gui/mainwindow/ToolWindows.h"
+#include "gui/parametric/ParametricWindow.h"
+#include "core/shell/ChartWindowSettings.h"
+#include "core/shell/ColourSlots.h"
 
 using namespace morvik;
 

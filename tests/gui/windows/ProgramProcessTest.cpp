@@ -21,8 +21,8 @@
 #include <unistd.h>
 
 #include "GuiTest.h"
-#include "shell/SettingsFile.h"
-#include "shell/WindowPlacement.h"
+#include "core/shell/SettingsFile.h"
+#include "core/shell/WindowPlacement.h"
 
 using namespace morvik;
 

@@ -19,13 +19,13 @@
 
 #include "GuiTest.h"
 #include "ProgramFixture.h"
-#include "kit/QtTranslations.h"
-#include "localization/MainWindowNames.h"
-#include "shell/ChartWindowSettings.h"
-#include "shell/MainWindowSettings.h"
-#include "shell/WindowPlacement.h"
-#include "windows/ProgramWindows.h"
-#include "windows/ToolWindow.h"
+#include "gui/kit/QtTranslations.h"
+#include "core/localization/MainWindowNames.h"
+#include "core/shell/ChartWindowSettings.h"
+#include "core/shell/MainWindowSettings.h"
+#include "core/shell/WindowPlacement.h"
+#include "gui/windows/ProgramWindows.h"
+#include "gui/windows/ToolWindow.h"
 
 using namespace morvik;
 using test::ProgramFixture;

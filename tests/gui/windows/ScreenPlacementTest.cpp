@@ -8,9 +8,9 @@
 
 #include "GuiTest.h"
 #include "ProgramFixture.h"
-#include "shell/WindowPlacement.h"
-#include "windows/ProgramWindows.h"
-#include "windows/ToolWindow.h"
+#include "core/shell/WindowPlacement.h"
+#include "gui/windows/ProgramWindows.h"
+#include "gui/windows/ToolWindow.h"
 
 using namespace morvik;
 using test::ProgramFixture;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/DialogSeam.h"
+#include "gui/dialogs/DialogSeam.h"
 
 namespace morvik {
 

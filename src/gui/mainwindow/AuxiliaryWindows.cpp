@@ -1,20 +1,20 @@
-#include "shell/AuxiliaryWindows.h"
+#include "gui/mainwindow/AuxiliaryWindows.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QUrl>
 #include <filesystem>
 
-#include "dialogs/DialogSeam.h"
-#include "kit/BusyCursor.h"
-#include "kit/DesktopOpener.h"
-#include "kit/QtText.h"
-#include "localization/MainWindowNames.h"
-#include "mainwindow/MainWindow.h"
-#include "shell/HelpViewer.h"
-#include "shell/SettingsViewer.h"
-#include "shell/VersionWindow.h"
-#include "windows/WindowContext.h"
+#include "gui/dialogs/DialogSeam.h"
+#include "gui/kit/BusyCursor.h"
+#include "gui/kit/DesktopOpener.h"
+#include "gui/kit/QtText.h"
+#include "core/localization/MainWindowNames.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "gui/shell/HelpViewer.h"
+#include "gui/shell/SettingsViewer.h"
+#include "gui/shell/VersionWindow.h"
+#include "gui/windows/WindowContext.h"
 
 namespace morvik {
 namespace {

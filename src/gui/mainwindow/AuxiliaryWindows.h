@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "shell/HelpPages.h"
+#include "core/shell/HelpPages.h"
 
 namespace morvik {
 
