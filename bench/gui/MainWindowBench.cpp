@@ -10,11 +10,11 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchFiles.h"
-#include "gui/chart/ChartColour.h"
 #include "core/histogram/HistogramFile.h"
+#include "core/shell/Folders.h"
+#include "gui/chart/ChartColour.h"
 #include "gui/kit/IntervalTableView.h"
 #include "gui/mainwindow/MainWindow.h"
-#include "core/shell/Folders.h"
 #include "gui/windows/WindowContext.h"
 
 namespace {

@@ -8,17 +8,17 @@
 #include <optional>
 #include <string_view>
 
-#include "gui/dialogs/QtDialogSeam.h"
-#include "gui/mainwindow/MainWindow.h"
-#include "gui/mainwindow/SignalExit.h"
-#include "gui/mainwindow/SplashWindow.h"
-#include "gui/mainwindow/ToolWindows.h"
-#include "gui/mainwindow/AuxiliaryWindows.h"
 #include "core/shell/DataFolder.h"
 #include "core/shell/FirstStart.h"
 #include "core/shell/Folders.h"
 #include "core/shell/MainWindowSettings.h"
 #include "core/statlib/MessageDialog.h"
+#include "gui/dialogs/QtDialogSeam.h"
+#include "gui/mainwindow/AuxiliaryWindows.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "gui/mainwindow/SignalExit.h"
+#include "gui/mainwindow/SplashWindow.h"
+#include "gui/mainwindow/ToolWindows.h"
 #include "gui/windows/WindowContext.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
+#include "core/shell/Folders.h"
 #include "dialogs/ScriptedDialogSeam.h"
 #include "gui/kit/IntervalTableView.h"
 #include "gui/mainwindow/MainWindow.h"
-#include "core/shell/Folders.h"
 #include "gui/windows/WindowContext.h"
 
 namespace morvik::test {

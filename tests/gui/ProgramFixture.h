@@ -9,8 +9,8 @@
 
 #include "MainWindowFixture.h"
 #include "gui/kit/DesktopOpener.h"
-#include "gui/mainwindow/ToolWindows.h"
 #include "gui/mainwindow/AuxiliaryWindows.h"
+#include "gui/mainwindow/ToolWindows.h"
 
 namespace morvik::test {
 

@@ -3,8 +3,8 @@
 #include <QImage>
 #include <vector>
 
-#include "gui/chart/ChartColour.h"
 #include "core/chart/ChartModel.h"
+#include "gui/chart/ChartColour.h"
 
 namespace morvik::test {
 

@@ -15,9 +15,9 @@
 
 #include <jpeglib.h>
 
-#include "gui/chart/ChartPainter.h"
 #include "core/common/AtomicFile.h"
 #include "core/localization/FileMessages.h"
+#include "gui/chart/ChartPainter.h"
 
 namespace morvik {
 namespace {

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "gui/chart/ChartLayout.h"
 #include "core/chart/ChartModel.h"
+#include "gui/chart/ChartLayout.h"
 
 namespace morvik {
 

@@ -3,8 +3,8 @@
 #include <QRect>
 #include <optional>
 
-#include "gui/chart/ChartLayout.h"
 #include "core/chart/ChartModel.h"
+#include "gui/chart/ChartLayout.h"
 
 class QPainter;
 

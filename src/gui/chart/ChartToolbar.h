@@ -1,7 +1,6 @@
 #pragma once
 #include <QFrame>
 
-
 namespace morvik {
 
 class ChartView;

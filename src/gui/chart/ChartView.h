@@ -2,9 +2,9 @@
 #include <QWidget>
 #include <optional>
 
+#include "core/chart/ChartModel.h"
 #include "gui/chart/ChartExport.h"
 #include "gui/chart/ChartLayout.h"
-#include "core/chart/ChartModel.h"
 #include "gui/chart/ChartPainter.h"
 
 namespace morvik {

@@ -14,17 +14,17 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "gui/chart/ChartColour.h"
 #include "core/combination/RowGraph.h"
-#include "gui/combination/RowGraphWindow.h"
-#include "gui/combination/TableCellDelegate.h"
-#include "gui/dialogs/DialogSeam.h"
-#include "gui/kit/FormColours.h"
 #include "core/localization/CaptionSets.h"
 #include "core/localization/FileMessages.h"
 #include "core/localization/MessageNumbers.h"
 #include "core/shell/MainWindowSettings.h"
 #include "core/statlib/MessageDialog.h"
+#include "gui/chart/ChartColour.h"
+#include "gui/combination/RowGraphWindow.h"
+#include "gui/combination/TableCellDelegate.h"
+#include "gui/dialogs/DialogSeam.h"
+#include "gui/kit/FormColours.h"
 #include "gui/windows/WindowContext.h"
 
 namespace morvik {

@@ -11,6 +11,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/localization/MainWindowTexts.h"
+#include "core/shell/MainWindowSettings.h"
 #include "gui/chart/ChartColour.h"
 #include "gui/chart/ChartToolbar.h"
 #include "gui/chart/ChartView.h"
@@ -18,8 +20,6 @@
 #include "gui/kit/IntervalTableView.h"
 #include "gui/kit/QtText.h"
 #include "gui/kit/Screen.h"
-#include "core/localization/MainWindowTexts.h"
-#include "core/shell/MainWindowSettings.h"
 #include "gui/windows/WindowContext.h"
 
 namespace morvik {

@@ -13,8 +13,8 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "gui/chart/ChartColour.h"
 #include "core/common/TabbedListing.h"
+#include "gui/chart/ChartColour.h"
 
 namespace morvik {
 namespace {

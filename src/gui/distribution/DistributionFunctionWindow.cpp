@@ -9,6 +9,11 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/localization/CaptionSets.h"
+#include "core/localization/MainWindowTexts.h"
+#include "core/shell/ChartWindowSettings.h"
+#include "core/shell/ColourSlots.h"
+#include "core/shell/Folders.h"
 #include "gui/chart/ChartToolbar.h"
 #include "gui/chart/ChartView.h"
 #include "gui/kit/DesktopCommands.h"
@@ -16,11 +21,6 @@
 #include "gui/kit/Named.h"
 #include "gui/kit/QtText.h"
 #include "gui/kit/Screen.h"
-#include "core/localization/CaptionSets.h"
-#include "core/localization/MainWindowTexts.h"
-#include "core/shell/ChartWindowSettings.h"
-#include "core/shell/ColourSlots.h"
-#include "core/shell/Folders.h"
 
 namespace morvik {
 namespace {

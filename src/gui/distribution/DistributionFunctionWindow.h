@@ -5,9 +5,9 @@
 
 #include "core/common/Colour.h"
 #include "core/distribution/DistributionFunctionModel.h"
+#include "core/shell/MainWindowSettings.h"
 #include "gui/kit/ChartOptions.h"
 #include "gui/kit/GraphExportMenu.h"
-#include "core/shell/MainWindowSettings.h"
 #include "gui/windows/ToolWindow.h"
 
 class QPushButton;

@@ -5,13 +5,13 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
-#include "gui/chart/ChartColour.h"
 #include "core/editor/HistogramTables.h"
+#include "core/statlib/MessageDialog.h"
+#include "gui/chart/ChartColour.h"
 #include "gui/kit/CloseOnDeactivation.h"
 #include "gui/kit/FormColours.h"
 #include "gui/kit/Named.h"
 #include "gui/kit/QtText.h"
-#include "core/statlib/MessageDialog.h"
 
 namespace morvik {
 namespace {

@@ -12,13 +12,13 @@
 #include <QTextBlock>
 #include <QVBoxLayout>
 
+#include "core/localization/FileMessages.h"
+#include "core/shell/Folders.h"
+#include "core/statlib/MessageDialog.h"
 #include "gui/dialogs/DialogSeam.h"
 #include "gui/kit/Named.h"
 #include "gui/kit/NumericKeyFilter.h"
 #include "gui/kit/QtText.h"
-#include "core/localization/FileMessages.h"
-#include "core/shell/Folders.h"
-#include "core/statlib/MessageDialog.h"
 
 namespace morvik {
 namespace {

@@ -7,16 +7,16 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "gui/chart/ChartColour.h"
 #include "core/editor/HistogramWorkbook.h"
+#include "core/shell/Folders.h"
+#include "core/statlib/MessageDialog.h"
+#include "gui/chart/ChartColour.h"
 #include "gui/kit/CloseOnDeactivation.h"
 #include "gui/kit/DesktopOpener.h"
 #include "gui/kit/FormColours.h"
 #include "gui/kit/Grids.h"
 #include "gui/kit/Named.h"
 #include "gui/kit/QtText.h"
-#include "core/shell/Folders.h"
-#include "core/statlib/MessageDialog.h"
 
 namespace morvik {
 

@@ -7,9 +7,9 @@
 #include <array>
 #include <string>
 
+#include "core/localization/MainWindowTexts.h"
 #include "gui/kit/Named.h"
 #include "gui/kit/QtText.h"
-#include "core/localization/MainWindowTexts.h"
 
 namespace morvik {
 

@@ -17,12 +17,12 @@
 #include <QWidget>
 #include <vector>
 
-#include "gui/kit/BusyCursor.h"
-#include "gui/kit/DesktopOpener.h"
 #include "core/localization/MessageNumbers.h"
 #include "core/localization/TextCis.h"
 #include "core/shell/DesktopPrograms.h"
 #include "core/statlib/MessageDialog.h"
+#include "gui/kit/BusyCursor.h"
+#include "gui/kit/DesktopOpener.h"
 
 namespace morvik {
 namespace {

@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "gui/chart/ChartColour.h"
 #include "core/shell/ColourSlots.h"
+#include "gui/chart/ChartColour.h"
 
 namespace morvik {
 namespace {

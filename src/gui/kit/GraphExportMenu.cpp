@@ -8,15 +8,15 @@
 #include <QToolButton>
 #include <optional>
 
-#include "gui/chart/ChartView.h"
-#include "gui/dialogs/DialogSeam.h"
-#include "gui/kit/Named.h"
-#include "gui/kit/QtText.h"
 #include "core/localization/CaptionSets.h"
 #include "core/localization/FileMessages.h"
 #include "core/localization/MessageNumbers.h"
 #include "core/localization/TextCis.h"
 #include "core/statlib/MessageDialog.h"
+#include "gui/chart/ChartView.h"
+#include "gui/dialogs/DialogSeam.h"
+#include "gui/kit/Named.h"
+#include "gui/kit/QtText.h"
 
 namespace morvik {
 namespace {

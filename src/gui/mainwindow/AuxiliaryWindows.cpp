@@ -5,11 +5,11 @@
 #include <QUrl>
 #include <filesystem>
 
+#include "core/localization/MainWindowNames.h"
 #include "gui/dialogs/DialogSeam.h"
 #include "gui/kit/BusyCursor.h"
 #include "gui/kit/DesktopOpener.h"
 #include "gui/kit/QtText.h"
-#include "core/localization/MainWindowNames.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/shell/HelpViewer.h"
 #include "gui/shell/SettingsViewer.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "core/chart/ChartModel.h"
-#include "gui/kit/GraphExportMenu.h"
 #include "core/windowmodels/MainWindowModel.h"
+#include "gui/kit/GraphExportMenu.h"
 #include "gui/windows/ToolWindow.h"
 
 class QAction;

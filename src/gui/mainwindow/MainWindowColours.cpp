@@ -7,9 +7,9 @@
 #include <QStatusBar>
 #include <QTableWidget>
 
+#include "core/localization/MainWindowNames.h"
 #include "gui/chart/ChartColour.h"
 #include "gui/kit/FormColours.h"
-#include "core/localization/MainWindowNames.h"
 #include "gui/mainwindow/MainWindow.h"
 
 namespace morvik {

@@ -7,18 +7,18 @@
 #include <QToolButton>
 #include <filesystem>
 
-#include "gui/chart/ChartView.h"
 #include "core/common/NumberText.h"
 #include "core/common/Paths.h"
-#include "gui/dialogs/DialogSeam.h"
 #include "core/histogram/Characteristics.h"
 #include "core/localization/FileMessages.h"
 #include "core/localization/MainWindowNames.h"
 #include "core/localization/MessageNumbers.h"
-#include "gui/mainwindow/MainWindow.h"
-#include "gui/mainwindow/WidgetTexts.h"
 #include "core/shell/MainWindowSettings.h"
 #include "core/statlib/MessageDialog.h"
+#include "gui/chart/ChartView.h"
+#include "gui/dialogs/DialogSeam.h"
+#include "gui/mainwindow/MainWindow.h"
+#include "gui/mainwindow/WidgetTexts.h"
 #include "gui/windows/WindowContext.h"
 
 namespace morvik {

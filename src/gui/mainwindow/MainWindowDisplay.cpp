@@ -10,12 +10,12 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "gui/chart/ChartColour.h"
-#include "gui/chart/ChartView.h"
 #include "core/common/NumberText.h"
-#include "gui/kit/IntervalTableView.h"
 #include "core/localization/MainWindowNames.h"
 #include "core/localization/MainWindowTexts.h"
+#include "gui/chart/ChartColour.h"
+#include "gui/chart/ChartView.h"
+#include "gui/kit/IntervalTableView.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/mainwindow/WidgetTexts.h"
 #include "gui/windows/CaptionApplier.h"

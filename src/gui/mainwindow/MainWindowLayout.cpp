@@ -20,6 +20,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/localization/MainWindowNames.h"
+#include "core/localization/MainWindowTexts.h"
+#include "core/shell/ReOpenStack.h"
 #include "gui/chart/ChartToolbar.h"
 #include "gui/chart/ChartView.h"
 #include "gui/kit/ChartOptions.h"
@@ -27,10 +30,7 @@
 #include "gui/kit/Grids.h"
 #include "gui/kit/IntervalTableView.h"
 #include "gui/kit/NumericKeyFilter.h"
-#include "core/localization/MainWindowNames.h"
-#include "core/localization/MainWindowTexts.h"
 #include "gui/mainwindow/MainWindow.h"
-#include "core/shell/ReOpenStack.h"
 
 namespace morvik {
 namespace {

@@ -5,16 +5,16 @@
 #include <QMenu>
 #include <QWidget>
 
+#include "core/localization/MainWindowNames.h"
+#include "core/shell/ColourSlots.h"
+#include "core/shell/Folders.h"
+#include "core/shell/GraphTargetSetting.h"
 #include "gui/chart/ChartView.h"
 #include "gui/kit/DesktopCommands.h"
 #include "gui/kit/FormColours.h"
 #include "gui/kit/GraphExportMenu.h"
-#include "core/localization/MainWindowNames.h"
 #include "gui/mainwindow/MainWindow.h"
-#include "core/shell/ColourSlots.h"
 #include "gui/shell/ColoursWindow.h"
-#include "core/shell/Folders.h"
-#include "core/shell/GraphTargetSetting.h"
 #include "gui/windows/ToolWindow.h"
 #include "gui/windows/WindowContext.h"
 

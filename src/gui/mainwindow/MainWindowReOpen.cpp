@@ -7,14 +7,14 @@
 #include <QTableWidget>
 #include <QToolButton>
 
-#include "gui/chart/ChartView.h"
 #include "core/common/NumberText.h"
 #include "core/histogram/HistogramFile.h"
 #include "core/localization/MainWindowNames.h"
 #include "core/localization/MessageNumbers.h"
+#include "core/statlib/MessageDialog.h"
+#include "gui/chart/ChartView.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/mainwindow/WidgetTexts.h"
-#include "core/statlib/MessageDialog.h"
 
 namespace morvik {
 

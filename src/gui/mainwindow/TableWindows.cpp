@@ -4,14 +4,14 @@
 #include <QLineEdit>
 
 #include "core/common/Paths.h"
+#include "core/histogram/HistogramFile.h"
+#include "core/localization/MainWindowNames.h"
+#include "core/statlib/MessageDialog.h"
 #include "gui/editor/ControlListingWindow.h"
 #include "gui/editor/FileListingWindow.h"
 #include "gui/editor/HistogramTableWindow.h"
-#include "core/histogram/HistogramFile.h"
 #include "gui/kit/QtText.h"
-#include "core/localization/MainWindowNames.h"
 #include "gui/mainwindow/MainWindow.h"
-#include "core/statlib/MessageDialog.h"
 #include "gui/windows/WindowContext.h"
 
 namespace morvik {

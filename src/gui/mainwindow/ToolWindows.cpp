@@ -2,11 +2,11 @@
 
 #include <QAction>
 
+#include "core/localization/MainWindowNames.h"
 #include "gui/combination/CombinationWindow.h"
 #include "gui/combination/SummationWindow.h"
 #include "gui/distribution/DistributionFunctionWindow.h"
 #include "gui/editor/HistogramEditor.h"
-#include "core/localization/MainWindowNames.h"
 #include "gui/mainwindow/MainWindow.h"
 #include "gui/mainwindow/TableWindows.h"
 #include "gui/parametric/ParametricWindow.h"

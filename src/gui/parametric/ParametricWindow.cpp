@@ -14,17 +14,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 
-#include "gui/chart/ChartColour.h"
-#include "gui/chart/ChartToolbar.h"
-#include "gui/chart/ChartView.h"
-#include "gui/dialogs/DialogSeam.h"
 #include "core/histogram/IntervalTable.h"
-#include "gui/kit/DesktopCommands.h"
-#include "gui/kit/GraphExportMenu.h"
-#include "gui/kit/IntervalTableView.h"
-#include "gui/kit/NumericKeyFilter.h"
-#include "gui/kit/QtText.h"
-#include "gui/kit/Screen.h"
 #include "core/localization/CaptionSets.h"
 #include "core/localization/MainWindowTexts.h"
 #include "core/localization/MessageNumbers.h"
@@ -33,6 +23,16 @@
 #include "core/shell/ColourSlots.h"
 #include "core/shell/DateTimeText.h"
 #include "core/statlib/MessageDialog.h"
+#include "gui/chart/ChartColour.h"
+#include "gui/chart/ChartToolbar.h"
+#include "gui/chart/ChartView.h"
+#include "gui/dialogs/DialogSeam.h"
+#include "gui/kit/DesktopCommands.h"
+#include "gui/kit/GraphExportMenu.h"
+#include "gui/kit/IntervalTableView.h"
+#include "gui/kit/NumericKeyFilter.h"
+#include "gui/kit/QtText.h"
+#include "gui/kit/Screen.h"
 #include "gui/windows/WindowContext.h"
 
 namespace morvik {

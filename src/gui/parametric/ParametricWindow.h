@@ -5,11 +5,11 @@
 #include <map>
 
 #include "core/common/Colour.h"
-#include "gui/kit/ChartOptions.h"
-#include "gui/kit/GraphExportMenu.h"
 #include "core/parametric/ParametricDisplay.h"
 #include "core/shell/MainWindowSettings.h"
 #include "core/windowmodels/ParametricWindowModel.h"
+#include "gui/kit/ChartOptions.h"
+#include "gui/kit/GraphExportMenu.h"
 #include "gui/windows/ToolWindow.h"
 
 class QAction;

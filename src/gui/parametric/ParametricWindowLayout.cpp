@@ -15,6 +15,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "core/localization/MainWindowTexts.h"
+#include "core/parametric/DistributionCatalogue.h"
 #include "gui/chart/ChartToolbar.h"
 #include "gui/chart/ChartView.h"
 #include "gui/kit/GraphExportMenu.h"
@@ -22,8 +24,6 @@
 #include "gui/kit/IntervalTableView.h"
 #include "gui/kit/Named.h"
 #include "gui/kit/StableLayout.h"
-#include "core/localization/MainWindowTexts.h"
-#include "core/parametric/DistributionCatalogue.h"
 #include "gui/parametric/ParametricWindow.h"
 
 namespace morvik {

@@ -13,11 +13,11 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "core/localization/CaptionSets.h"
 #include "gui/kit/Grids.h"
 #include "gui/kit/Named.h"
 #include "gui/kit/NumericKeyFilter.h"
 #include "gui/kit/QtText.h"
-#include "core/localization/CaptionSets.h"
 
 namespace morvik {
 

@@ -12,12 +12,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/localization/CaptionSets.h"
+#include "core/shell/Folders.h"
 #include "gui/chart/ChartView.h"
 #include "gui/kit/Grids.h"
 #include "gui/kit/Named.h"
 #include "gui/kit/QtText.h"
-#include "core/localization/CaptionSets.h"
-#include "core/shell/Folders.h"
 
 namespace morvik {
 namespace {

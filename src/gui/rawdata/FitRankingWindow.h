@@ -1,6 +1,6 @@
 #pragma once
-#include "gui/kit/GraphExportMenu.h"
 #include "core/windowmodels/FitRankingWindowModel.h"
+#include "gui/kit/GraphExportMenu.h"
 #include "gui/windows/ToolWindow.h"
 
 class QCheckBox;

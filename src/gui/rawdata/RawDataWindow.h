@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "core/common/Colour.h"
-#include "gui/kit/ChartOptions.h"
 #include "core/shell/MainWindowSettings.h"
 #include "core/windowmodels/RawDataWindowModel.h"
+#include "gui/kit/ChartOptions.h"
 #include "gui/windows/ToolWindow.h"
 
 class QAction;

@@ -5,9 +5,9 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
-#include "gui/kit/QtText.h"
 #include "core/localization/AuxiliaryCaptionSets.h"
 #include "core/shell/HelpPages.h"
+#include "gui/kit/QtText.h"
 #include "gui/windows/WindowContext.h"
 
 namespace morvik {

@@ -5,12 +5,12 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
-#include "gui/chart/ChartColour.h"
-#include "gui/kit/QtText.h"
 #include "core/localization/AuxiliaryCaptionSets.h"
 #include "core/shell/MainWindowSettings.h"
 #include "core/shell/SettingsListing.h"
 #include "core/statlib/MessageDialog.h"
+#include "gui/chart/ChartColour.h"
+#include "gui/kit/QtText.h"
 #include "gui/windows/WindowContext.h"
 
 namespace morvik {

@@ -7,10 +7,10 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "gui/kit/DesktopOpener.h"
-#include "gui/kit/QtText.h"
 #include "core/localization/AuxiliaryCaptionSets.h"
 #include "core/statlib/MessageDialog.h"
+#include "gui/kit/DesktopOpener.h"
+#include "gui/kit/QtText.h"
 
 namespace morvik {
 namespace {

@@ -3,11 +3,11 @@
 #include <QCloseEvent>
 #include <cstdio>
 
-#include "gui/kit/FormColours.h"
-#include "gui/kit/Screen.h"
 #include "core/localization/CaptionSets.h"
 #include "core/shell/SettingsFile.h"
 #include "core/shell/WindowPlacement.h"
+#include "gui/kit/FormColours.h"
+#include "gui/kit/Screen.h"
 #include "gui/windows/CaptionApplier.h"
 #include "gui/windows/WindowContext.h"
 

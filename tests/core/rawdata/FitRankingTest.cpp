@@ -7,8 +7,8 @@
 #include "core/common/NumberText.h"
 #include "core/localization/TextCis.h"
 #include "core/rawdata/FitRanking.h"
-#include "rawdata/RawTestData.h"
 #include "core/statlib/Statistics.h"
+#include "rawdata/RawTestData.h"
 
 namespace morvik {
 namespace {

@@ -5,8 +5,8 @@
 
 #include "core/localization/TextCis.h"
 #include "core/rawdata/RawHistogram.h"
-#include "rawdata/RawTestData.h"
 #include "core/statlib/Statistics.h"
+#include "rawdata/RawTestData.h"
 
 namespace morvik {
 namespace {

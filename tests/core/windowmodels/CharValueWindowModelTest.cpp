@@ -6,10 +6,10 @@
 #include "core/histogram/Queries.h"
 #include "core/localization/MessageNumbers.h"
 #include "core/localization/TextCis.h"
-#include "rawdata/RawTestData.h"
 #include "core/shell/DataFolder.h"
 #include "core/statlib/NumberParse.h"
 #include "core/windowmodels/CharValueWindowModel.h"
+#include "rawdata/RawTestData.h"
 
 namespace morvik {
 namespace {

@@ -4,9 +4,9 @@
 
 #include "core/common/NumberText.h"
 #include "core/localization/TextCis.h"
+#include "core/windowmodels/HistogramTableWindowModel.h"
 #include "support/TestFiles.h"
 #include "support/XlsxCells.h"
-#include "core/windowmodels/HistogramTableWindowModel.h"
 
 using namespace morvik;
 using morvik::test::MakeHistogram;

@@ -12,8 +12,8 @@
 #include "core/localization/CharacteristicLabels.h"
 #include "core/localization/TextCis.h"
 #include "core/statlib/NumberParse.h"
-#include "support/TestFiles.h"
 #include "core/windowmodels/MainWindowModel.h"
+#include "support/TestFiles.h"
 
 using namespace morvik;
 using morvik::test::DisText;

@@ -4,8 +4,8 @@
 
 #include "core/common/NumberText.h"
 #include "core/localization/TextCis.h"
-#include "rawdata/RawTestData.h"
 #include "core/windowmodels/RawDataWindowModel.h"
+#include "rawdata/RawTestData.h"
 
 namespace morvik {
 namespace {

@@ -12,15 +12,15 @@
 
 #include "GuiTest.h"
 #include "TableWindowTestSupport.h"
-#include "gui/chart/ChartView.h"
 #include "core/combination/CombinationTable.h"
-#include "gui/combination/CombinationWindow.h"
-#include "gui/combination/RowGraphWindow.h"
 #include "core/combination/SummationTable.h"
-#include "dialogs/ScriptedDialogSeam.h"
 #include "core/histogram/HistogramFile.h"
 #include "core/localization/TextCis.h"
 #include "core/shell/WindowPlacement.h"
+#include "dialogs/ScriptedDialogSeam.h"
+#include "gui/chart/ChartView.h"
+#include "gui/combination/CombinationWindow.h"
+#include "gui/combination/RowGraphWindow.h"
 
 using namespace morvik;
 using namespace morvik::test;

@@ -9,15 +9,15 @@
 
 #include "GuiTest.h"
 #include "TableWindowTestSupport.h"
+#include "core/combination/SummationTable.h"
+#include "core/localization/TextCis.h"
+#include "core/shell/MainWindowSettings.h"
+#include "dialogs/ScriptedDialogSeam.h"
 #include "gui/chart/ChartColour.h"
 #include "gui/chart/ChartView.h"
 #include "gui/combination/RowGraphWindow.h"
-#include "core/combination/SummationTable.h"
 #include "gui/combination/SummationWindow.h"
-#include "dialogs/ScriptedDialogSeam.h"
 #include "gui/kit/IntervalTableView.h"
-#include "core/localization/TextCis.h"
-#include "core/shell/MainWindowSettings.h"
 
 using namespace morvik;
 using namespace morvik::test;

@@ -13,9 +13,9 @@
 #include <functional>
 
 #include "GuiTest.h"
-#include "gui/dialogs/QtDialogSeam.h"
-#include "dialogs/ScriptedDialogSeam.h"
 #include "core/localization/TextCis.h"
+#include "dialogs/ScriptedDialogSeam.h"
+#include "gui/dialogs/QtDialogSeam.h"
 
 using namespace morvik;
 

@@ -19,14 +19,14 @@
 #include "FindNamed.h"
 #include "GuiTest.h"
 #include "MainWindowFixture.h"
+#include "core/common/NumberText.h"
+#include "core/localization/MainWindowNames.h"
+#include "core/localization/TextCis.h"
 #include "gui/chart/ChartColour.h"
 #include "gui/chart/ChartToolbar.h"
 #include "gui/chart/ChartView.h"
-#include "core/common/NumberText.h"
 #include "gui/distribution/DistributionFunctionWindow.h"
 #include "gui/kit/IntervalTableView.h"
-#include "core/localization/MainWindowNames.h"
-#include "core/localization/TextCis.h"
 #include "gui/mainwindow/ToolWindows.h"
 
 using namespace morvik;

@@ -8,9 +8,9 @@
 #include "GuiTest.h"
 #include "MainWindowFixture.h"
 #include "core/common/NumberText.h"
-#include "gui/editor/ControlListingWindow.h"
 #include "core/localization/MainWindowNames.h"
 #include "core/localization/TextCis.h"
+#include "gui/editor/ControlListingWindow.h"
 #include "gui/mainwindow/TableWindows.h"
 #include "gui/mainwindow/ToolWindows.h"
 

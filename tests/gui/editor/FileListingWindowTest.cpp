@@ -9,11 +9,11 @@
 
 #include "GuiTest.h"
 #include "MainWindowFixture.h"
-#include "gui/chart/ChartColour.h"
-#include "gui/editor/FileListingWindow.h"
 #include "core/editor/HistogramTables.h"
 #include "core/localization/MainWindowNames.h"
 #include "core/localization/TextCis.h"
+#include "gui/chart/ChartColour.h"
+#include "gui/editor/FileListingWindow.h"
 #include "gui/mainwindow/TableWindows.h"
 #include "gui/mainwindow/ToolWindows.h"
 

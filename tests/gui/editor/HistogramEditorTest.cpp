@@ -16,9 +16,9 @@
 #include "GuiTest.h"
 #include "MainWindowFixture.h"
 #include "core/common/NumberText.h"
-#include "gui/editor/HistogramEditor.h"
 #include "core/localization/MainWindowNames.h"
 #include "core/localization/TextCis.h"
+#include "gui/editor/HistogramEditor.h"
 #include "gui/mainwindow/ToolWindows.h"
 
 using namespace morvik;

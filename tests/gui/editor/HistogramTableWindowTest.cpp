@@ -12,13 +12,13 @@
 
 #include "GuiTest.h"
 #include "MainWindowFixture.h"
-#include "gui/chart/ChartColour.h"
 #include "core/common/NumberText.h"
-#include "gui/editor/HistogramTableWindow.h"
 #include "core/editor/HistogramWorkbook.h"
-#include "gui/kit/DesktopOpener.h"
 #include "core/localization/MainWindowNames.h"
 #include "core/localization/TextCis.h"
+#include "gui/chart/ChartColour.h"
+#include "gui/editor/HistogramTableWindow.h"
+#include "gui/kit/DesktopOpener.h"
 #include "gui/mainwindow/TableWindows.h"
 #include "gui/mainwindow/ToolWindows.h"
 

@@ -13,15 +13,15 @@
 #include "GuiTest.h"
 #include "MainWindowFixture.h"
 #include "core/chart/GraphExport.h"
-#include "gui/distribution/DistributionFunctionWindow.h"
-#include "gui/kit/DesktopCommands.h"
 #include "core/localization/MainWindowNames.h"
 #include "core/localization/TextCis.h"
-#include "gui/mainwindow/ToolWindows.h"
-#include "gui/parametric/ParametricWindow.h"
 #include "core/shell/DateTimeText.h"
 #include "core/shell/Folders.h"
 #include "core/shell/GraphTargetSetting.h"
+#include "gui/distribution/DistributionFunctionWindow.h"
+#include "gui/kit/DesktopCommands.h"
+#include "gui/mainwindow/ToolWindows.h"
+#include "gui/parametric/ParametricWindow.h"
 
 using namespace morvik;
 

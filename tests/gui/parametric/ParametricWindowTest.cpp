@@ -14,14 +14,14 @@
 #include "FindNamed.h"
 #include "GuiTest.h"
 #include "IntervalTableChecks.h"
-#include "gui/chart/ChartView.h"
 #include "core/common/NumberText.h"
-#include "dialogs/ScriptedDialogSeam.h"
-#include "gui/kit/IntervalTableView.h"
 #include "core/localization/TextCis.h"
 #include "core/parametric/DistributionCatalogue.h"
-#include "gui/parametric/ParametricWindow.h"
 #include "core/shell/WindowPlacement.h"
+#include "dialogs/ScriptedDialogSeam.h"
+#include "gui/chart/ChartView.h"
+#include "gui/kit/IntervalTableView.h"
+#include "gui/parametric/ParametricWindow.h"
 #include "gui/windows/WindowContext.h"
 
 using namespace morvik;

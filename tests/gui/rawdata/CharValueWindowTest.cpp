@@ -15,13 +15,13 @@
 #include "FindNamed.h"
 #include "GuiTest.h"
 #include "core/common/NumberText.h"
-#include "dialogs/ScriptedDialogSeam.h"
 #include "core/localization/MessageNumbers.h"
 #include "core/localization/TextCis.h"
-#include "gui/rawdata/CharValueWindow.h"
-#include "gui/rawdata/RawDataWindow.h"
 #include "core/shell/DataFolder.h"
 #include "core/shell/SettingsFile.h"
+#include "dialogs/ScriptedDialogSeam.h"
+#include "gui/rawdata/CharValueWindow.h"
+#include "gui/rawdata/RawDataWindow.h"
 #include "gui/windows/WindowContext.h"
 
 using namespace morvik;

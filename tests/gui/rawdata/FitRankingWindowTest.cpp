@@ -17,14 +17,14 @@
 
 #include "FindNamed.h"
 #include "GuiTest.h"
-#include "gui/chart/ChartView.h"
 #include "core/common/NumberText.h"
-#include "dialogs/ScriptedDialogSeam.h"
 #include "core/localization/TextCis.h"
 #include "core/parametric/DistributionCatalogue.h"
+#include "core/shell/SettingsFile.h"
+#include "dialogs/ScriptedDialogSeam.h"
+#include "gui/chart/ChartView.h"
 #include "gui/rawdata/FitRankingWindow.h"
 #include "gui/rawdata/RawDataWindow.h"
-#include "core/shell/SettingsFile.h"
 #include "gui/windows/WindowContext.h"
 
 using namespace morvik;

@@ -9,10 +9,10 @@
 #include "GuiTest.h"
 #include "ProgramFixture.h"
 #include "core/localization/MainWindowNames.h"
+#include "core/shell/WindowPlacement.h"
 #include "gui/shell/HelpViewer.h"
 #include "gui/shell/SettingsViewer.h"
 #include "gui/shell/VersionWindow.h"
-#include "core/shell/WindowPlacement.h"
 
 using namespace morvik;
 using test::ProgramFixture;

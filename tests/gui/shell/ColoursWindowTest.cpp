@@ -8,14 +8,14 @@
 
 #include "GuiTest.h"
 #include "MainWindowFixture.h"
-#include "gui/chart/ChartColour.h"
-#include "gui/chart/ChartView.h"
 #include "core/localization/MainWindowNames.h"
 #include "core/localization/TextCis.h"
-#include "gui/mainwindow/ToolWindows.h"
-#include "gui/parametric/ParametricWindow.h"
 #include "core/shell/ChartWindowSettings.h"
 #include "core/shell/ColourSlots.h"
+#include "gui/chart/ChartColour.h"
+#include "gui/chart/ChartView.h"
+#include "gui/mainwindow/ToolWindows.h"
+#include "gui/parametric/ParametricWindow.h"
 
 using namespace morvik;
 

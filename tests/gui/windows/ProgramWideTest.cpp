@@ -19,11 +19,11 @@
 
 #include "GuiTest.h"
 #include "ProgramFixture.h"
-#include "gui/kit/QtTranslations.h"
 #include "core/localization/MainWindowNames.h"
 #include "core/shell/ChartWindowSettings.h"
 #include "core/shell/MainWindowSettings.h"
 #include "core/shell/WindowPlacement.h"
+#include "gui/kit/QtTranslations.h"
 #include "gui/windows/ProgramWindows.h"
 #include "gui/windows/ToolWindow.h"
 
