@@ -144,8 +144,13 @@ int main(int argc, char* argv[])
         grid->item(2, 7)->setText(QString::fromUtf8(czech ? "užitné" : "imposed"));
         window->findChild<QPushButton*>(combination ? QStringLiteral("VypocetKomb") : QStringLiteral("VypocetSuma"))
             ->click();
+        // The result graph opens and takes the activation first; the open button shows on a selected cell of
+        // the table window once it is active again (it hides when it loses the focus).
+        Settle();
         window->activateWindow();
+        Settle();
         grid->setFocus();
+        grid->setCurrentCell(3, 1);
         grid->setCurrentCell(3, 2);
         Shoot(window, combination ? "combination" : "summation");
         window->close();
