@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             model = ParametricWindowModel(fields);
             model.Start();
         } else if (letter == 'T') {
-            (void)model.ChangeType(Number(text) % DistributionTypeCount);
+            (void)model.ChangeType(*TypeFromNumber(Number(text) % DistributionTypeCount));
         } else if (letter == 'D') {
             (void)model.SetPureDiscrete(text == "1");
         } else if (letter == 'C') {

@@ -11,14 +11,16 @@
 namespace morvik::cli {
 namespace {
 
-// The type as its index 0..23 or its English list text.
-int ReadType(const std::string& text)
+// The type as its place in the type list (0 for the first) or its English list text.
+DistributionType ReadType(const std::string& text)
 {
     const bool digits = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
     if (digits) {
-        if (text.size() <= 2 && std::stoi(text) < DistributionTypeCount) return std::stoi(text);
-    } else if (int type = FindTypeByEnglishText(text); type >= 0) {
-        return type;
+        if (text.size() <= 2) {
+            if (const auto type = TypeFromNumber(std::stoi(text))) return *type;
+        }
+    } else if (const auto type = FindTypeByEnglishText(text)) {
+        return *type;
     }
     throw UsageException{"unknown distribution type: " + text};
 }
@@ -32,7 +34,7 @@ int RunGenerate(const std::vector<std::string>& arguments)
     const auto out = TakeOption(args, "-o");
     if (args.empty()) throw UsageException{"a distribution type is needed"};
     if (args.size() > 5) throw UsageException{"unexpected argument: " + args[5]};
-    const int type = ReadType(args[0]);
+    const DistributionType type = ReadType(args[0]);
 
     int bins = 0;
     if (auto refusal = CheckIntervalCount(binsText, bins)) return Refuse(*refusal);

@@ -91,7 +91,7 @@ int RunRawHist(const std::vector<std::string>& arguments)
 Json RowJson(const FitRow& row)
 {
     Json json = {
-        {"type", row.type >= 0 ? Json(row.type) : Json(nullptr)},
+        {"type", row.type ? Json(TypeNumber(*row.type)) : Json(nullptr)},
         {"name", row.name},
         {"closeness", Number(row.closeness)},
         {"params", row.parameters},
@@ -127,7 +127,7 @@ int RunFit(const std::vector<std::string>& arguments)
     for (const FitRow* row : ranking.RankedRows()) rows.push_back(RowJson(*row));
     Json rejected = Json::array();
     for (const RejectedFit& r : ranking.rejected) {
-        rejected.push_back({{"type", r.type}, {"name", FitTypeName(r.type)}, {"message", r.message}});
+        rejected.push_back({{"type", TypeNumber(r.type)}, {"name", FitTypeName(r.type)}, {"message", r.message}});
     }
     return PrintJson({{"raw", RowJson(ranking.rawRow)}, {"ranking", rows}, {"rejected", rejected}});
 }

@@ -32,55 +32,64 @@ long double ExpOrInfinity(long double v)
 
 void ComputeConstants(DensityState& s)
 {
+    using T = DistributionType;
     const long double P1 = s.P1, P2 = s.P2, P3 = s.P3, P4 = s.P4;
     switch (s.type) {
-    case NormalType:
+    case T::Normal:
         s.A = SqrtTwoPiL * P2;
         s.B = 2 * P2 * P2;
         break;
-    case LogNormal2PType:
+    case T::LogNormal2P:
         s.A = 1 + (P2 / P1) * (P2 / P1);
         s.B = SqrtTwoPiL;
         break;
-    case GumbelIType:
+    case T::GumbelI:
         s.A = PiL / (std::sqrt(6.0L) * P2);
         s.B = P1 - 0.577L / s.A;
         break;
-    case GumbelIIType:
+    case T::GumbelII:
         // The smallest-value form has its mean 0.577/A below its location, so the location lies above Mi.
         s.A = PiL / (std::sqrt(6.0L) * P2);
         s.B = P1 + 0.577L / s.A;
         break;
-    case CauchyType: s.B = PiL * P2; break;
-    case LaplaceType: s.C = 2 * P2; break;
-    case RayleighType: s.C = P1 * P1; break;
-    case LevyType:
+    case T::Cauchy: s.B = PiL * P2; break;
+    case T::Laplace: s.C = 2 * P2; break;
+    case T::Rayleigh: s.C = P1 * P1; break;
+    case T::Levy:
         s.C = std::sqrt(P1 * 0.5L / PiL);
         s.A = -0.5L * P1;
         break;
-    case StudentType: s.C = (P1 + 1) / 2; break;
-    case BetaInZeroType: s.C = ExpOrInfinity(LogBeta(P1, P2)); break;
-    case BetaUniversalType:
+    case T::Student: s.C = (P1 + 1) / 2; break;
+    case T::BetaInZero: s.C = ExpOrInfinity(LogBeta(P1, P2)); break;
+    case T::BetaUniversal:
         s.C = ExpOrInfinity(LogBeta(P1, P2));
         s.A = P1 - 1;
         s.B = P2 - 1;
         s.D = P4 - P3;
         s.E = P1 + P2 - 1;
         break;
-    case GamaType: s.C = P1 - 1; break;
-    case SnedecorType:
+    case T::Gama: s.C = P1 - 1; break;
+    case T::Snedecor:
         s.C = ExpOrInfinity(P1 / 2 * std::log(P1 / P2) - LogBeta(P1 / 2, P2 / 2));
         s.A = P1 / 2 - 1;
         s.B = -(P1 + P2) / 2;
         s.D = P1 / P2;
         break;
-    case UniformType: s.C = 1 / (P2 - P1); break;
-    case TriangularType:
+    case T::Uniform: s.C = 1 / (P2 - P1); break;
+    case T::Triangular:
         s.C = 2 * (P2 - P1) * (P3 - P1);
         s.A = 2 * (P2 - P1) * (P2 - P3);
         break;
-    case LogNormal3PType: LogNormal3PConstants(s); break;
-    default: break;
+    case T::LogNormal3P: LogNormal3PConstants(s); break;
+    // The other types evaluate their densities without constants of their own.
+    case T::RaisedCosine:
+    case T::FisherTippett:
+    case T::Logistic:
+    case T::Weibull:
+    case T::Pareto:
+    case T::Exponential:
+    case T::ChiSquare:
+    case T::HalfLogistic: break;
     }
 }
 

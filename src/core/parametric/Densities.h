@@ -1,10 +1,11 @@
 #pragma once
+#include "core/parametric/DistributionCatalogue.h"
 
 namespace morvik {
 
 // The parameters and the constant slots of one generation, in extended precision.
 struct DensityState {
-    int type = 0;
+    DistributionType type = DistributionType::Normal;
     long double P1 = 0, P2 = 0, P3 = 0, P4 = 0;
     long double A = 0, B = 0, C = 0, D = 0, E = 0;
     long double G = 0;  // LogNormal_3P: the shift of its standardised variable

@@ -204,62 +204,64 @@ L HalfLogistic(Op op, L x)
 
 L Evaluate(const ExactDistribution& d, Op op, L x)
 {
+    using T = DistributionType;
     const L P1 = d.p[0], P2 = d.p[1], P3 = d.p[2], P4 = d.p[3];
     switch (d.type) {
-    case NormalType: return Apply(op, bm::normal_distribution<L, Policy>(P1, P2), x);
-    case LogNormal2PType: {
+    case T::Normal: return Apply(op, bm::normal_distribution<L, Policy>(P1, P2), x);
+    case T::LogNormal2P: {
         const L r = P2 / P1;
         const L s2 = std::log1p(r * r);
         return Apply(op, bm::lognormal_distribution<L, Policy>(std::log(P1) - s2 / 2, std::sqrt(s2)), x);
     }
-    case GumbelIType:
-    case GumbelIIType: {
-        // The catalogue puts the location 0.577 / A from the mean, with A = pi / (sqrt(6) Sigma).
+    // The catalogue puts the location of the Gumbel types 0.577 / A from the mean, with A = pi / (sqrt(6) Sigma).
+    case T::GumbelI: {
         const L a = PiL / (std::sqrt(6.0L) * P2);
-        const bm::extreme_value_distribution<L, Policy> standard(0, 1);
-        if (d.type == GumbelIType) return ApplyScaled(op, standard, x, P1 - 0.577L / a, 1 / a);
-        return ApplyScaled(op, standard, x, P1 + 0.577L / a, 1 / a, true);
+        return ApplyScaled(op, bm::extreme_value_distribution<L, Policy>(0, 1), x, P1 - 0.577L / a, 1 / a);
     }
-    case RaisedCosineType: return RaisedCosine(op, P1, P2, x);
-    case CauchyType: return Apply(op, bm::cauchy_distribution<L, Policy>(P1, P2), x);
-    case FisherTippettType: return Apply(op, bm::extreme_value_distribution<L, Policy>(P1, P2), x);
-    case LaplaceType: return Apply(op, bm::laplace_distribution<L, Policy>(P1, P2), x);
-    case LogisticType: return Apply(op, bm::logistic_distribution<L, Policy>(P1, P2), x);
-    case WeibullType: return Apply(op, bm::weibull_distribution<L, Policy>(P1, P2), x);
-    case RayleighType: return Apply(op, bm::rayleigh_distribution<L, Policy>(P1), x);
-    case LevyType: return Levy(op, P1, x);
-    case StudentType:
+    case T::GumbelII: {
+        const L a = PiL / (std::sqrt(6.0L) * P2);
+        return ApplyScaled(op, bm::extreme_value_distribution<L, Policy>(0, 1), x, P1 + 0.577L / a, 1 / a, true);
+    }
+    case T::RaisedCosine: return RaisedCosine(op, P1, P2, x);
+    case T::Cauchy: return Apply(op, bm::cauchy_distribution<L, Policy>(P1, P2), x);
+    case T::FisherTippett: return Apply(op, bm::extreme_value_distribution<L, Policy>(P1, P2), x);
+    case T::Laplace: return Apply(op, bm::laplace_distribution<L, Policy>(P1, P2), x);
+    case T::Logistic: return Apply(op, bm::logistic_distribution<L, Policy>(P1, P2), x);
+    case T::Weibull: return Apply(op, bm::weibull_distribution<L, Policy>(P1, P2), x);
+    case T::Rayleigh: return Apply(op, bm::rayleigh_distribution<L, Policy>(P1), x);
+    case T::Levy: return Levy(op, P1, x);
+    case T::Student:
         // The library's density loses its normalisation for a huge n; it is written out in logarithms.
         if (op == Op::Pdf) {
             return std::exp(-(P1 + 1) / 2 * std::log1p(x * x / P1) - std::log(P1) / 2 - LogBeta(P1 / 2, 0.5L));
         }
         return Apply(op, bm::students_t_distribution<L, Policy>(P1), x);
-    case BetaInZeroType:
+    case T::BetaInZero:
         if (op == Op::Pdf) return BetaDensity(P1, P2, x, 1 - x, 1);
         return Apply(op, bm::beta_distribution<L, Policy>(P1, P2), x);
-    case BetaUniversalType:
+    case T::BetaUniversal:
         if (op == Op::Pdf) return BetaDensity(P1, P2, (x - P3) / (P4 - P3), (P4 - x) / (P4 - P3), P4 - P3);
         return ApplyScaled(op, bm::beta_distribution<L, Policy>(P1, P2), x, P3, P4 - P3);
-    case GamaType:
+    case T::Gama:
         if (P1 > HugeGammaShape && (op == Op::Cdf || op == Op::Ccdf))
             return HugeShapeGammaTail(P1, x / P2, op == Op::Ccdf);
         // The library gives 0 for the density at 0 whatever the shape: for k = 1 it is 1 / theta, below 1 infinite.
         if (op == Op::Pdf && x == 0) return P1 == 1 ? 1 / P2 : P1 < 1 ? Infinity : 0;
         return Apply(op, bm::gamma_distribution<L, Policy>(P1, P2), x);
-    case SnedecorType: return Apply(op, bm::fisher_f_distribution<L, Policy>(P1, P2), x);
-    case ParetoType: return Apply(op, bm::pareto_distribution<L, Policy>(P1, P2), x);
-    case UniformType:
+    case T::Snedecor: return Apply(op, bm::fisher_f_distribution<L, Policy>(P1, P2), x);
+    case T::Pareto: return Apply(op, bm::pareto_distribution<L, Policy>(P1, P2), x);
+    case T::Uniform:
         if (!(P1 < P2)) return std::numeric_limits<L>::quiet_NaN();
         return Apply(op, bm::uniform_distribution<L, Policy>(P1, P2), x);
-    case TriangularType: return Apply(op, bm::triangular_distribution<L, Policy>(P1, P3, P2), x);
-    case ExponentialType: return Apply(op, bm::exponential_distribution<L, Policy>(1 / P1), x);
-    case ChiSquareType:
+    case T::Triangular: return Apply(op, bm::triangular_distribution<L, Policy>(P1, P3, P2), x);
+    case T::Exponential: return Apply(op, bm::exponential_distribution<L, Policy>(1 / P1), x);
+    case T::ChiSquare:
         if (P1 / 2 > HugeGammaShape && (op == Op::Cdf || op == Op::Ccdf)) {
             return HugeShapeGammaTail(P1 / 2, x / 2, op == Op::Ccdf);
         }
         return Apply(op, bm::chi_squared_distribution<L, Policy>(P1), x);
-    case HalfLogisticType: return HalfLogistic(op, x);
-    case LogNormal3PType: {
+    case T::HalfLogistic: return HalfLogistic(op, x);
+    case T::LogNormal3P: {
         const auto shape = LogNormal3PShapeOf(P3);
         if (!shape) return std::numeric_limits<L>::quiet_NaN();
         // sign (z - G) is log-normal with median |G| / sqrt(E) and ln E as its variance of logarithms.
@@ -267,8 +269,8 @@ L Evaluate(const ExactDistribution& d, Op op, L x)
         const bm::lognormal_distribution<L, Policy> y(std::log(std::fabs(shape->G)) - s2 / 2, std::sqrt(s2));
         return ApplyScaled(op, y, x, P1 + P2 * shape->G, P2, P3 < 0);
     }
-    default: return std::numeric_limits<L>::quiet_NaN();
     }
+    return std::numeric_limits<L>::quiet_NaN();
 }
 
 }  // namespace
@@ -340,7 +342,7 @@ Cumulative CumulativeAt(const ExactDistribution& d, long double x)
 {
     QuietFlags quiet;
     Cumulative c;
-    if (d.type == HalfLogisticType) {
+    if (d.type == DistributionType::HalfLogistic) {
         // The catalogue's density 2 e^-x / (1 + e^-x)^2 holds for every x: its integral is tanh(x / 2), and
         // 2 / (1 + e^x) = 1 - tanh(x / 2) keeps the upper tail.
         c.lower = -std::expm1(-x) / (1 + std::exp(-x));  // tanh(x / 2), exact also near 0

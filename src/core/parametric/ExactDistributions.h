@@ -6,10 +6,12 @@
 #include <array>
 #include <optional>
 
+#include "core/parametric/DistributionCatalogue.h"
+
 namespace morvik {
 
 struct ExactDistribution {
-    int type = 0;                    // 0..23, as in the type list
+    DistributionType type = DistributionType::Normal;
     std::array<long double, 4> p{};  // P1..P4
 };
 

@@ -12,36 +12,6 @@ namespace {
 
 constexpr long double PiL = 3.14159265358979323846264338327950288L;
 
-// The labels in front of each parameter text of a description; nullptr ends it.
-// clang-format off
-constexpr std::array<std::array<const char*, 4>, DistributionTypeCount> DescriptionLabels = {{
-    {"Mi=", ",Sigma=", nullptr, nullptr},     // Normal
-    {"Mi=", ",Sigma=", nullptr, nullptr},     // LogNormal_2P
-    {"Mi=", ",Sigma=", nullptr, nullptr},     // Gumbelovo_I
-    {"Mi=", ",Sigma=", nullptr, nullptr},     // Gumbelovo_II
-    {"Mi=", ",s=", nullptr, nullptr},         // Raised-cosine
-    {nullptr, nullptr, nullptr, nullptr},     // Cauchy
-    {"Mi=", ",Beta=", nullptr, nullptr},      // Fisher-Tippett
-    {"Mi=", ",b=", nullptr, nullptr},         // Laplace
-    {"Mi=", ", s=", nullptr, nullptr},        // Logistic
-    {"k=", ", Lambda=", nullptr, nullptr},    // Weibull
-    {"Sigma=", nullptr, nullptr, nullptr},    // Rayleigh
-    {nullptr, nullptr, nullptr, nullptr},     // Levy
-    {"n=", nullptr, nullptr, nullptr},        // Students
-    {"alfa=", ",beta=", nullptr, nullptr},    // Beta_in_zero
-    {"alfa=", ",beta=", "a=", ",b="},         // Beta_universal
-    {"k=", ",theta=", nullptr, nullptr},      // Gama
-    {"n1=", ",n2=", nullptr, nullptr},        // Snedecorovo
-    {nullptr, nullptr, nullptr, nullptr},     // Pareto
-    {nullptr, nullptr, nullptr, nullptr},     // Uniform
-    {nullptr, nullptr, nullptr, nullptr},     // Triangular
-    {"delta=", nullptr, nullptr, nullptr},    // Exponencials
-    {"n=", nullptr, nullptr, nullptr},        // X2
-    {"Delta=", nullptr, nullptr, nullptr},    // Half-Logistic
-    {"Mi=", ",Sigma=", ",Skewness=", nullptr},// LogNormal_3P
-}};
-// clang-format on
-
 // A statistic of the raw data is taken as it is; the description shows it as the summary table does.
 struct Copied {
     double value;
@@ -93,63 +63,64 @@ std::string SixSignificantDigits(double value)
     return buffer;
 }
 
-FitEstimate EstimateParameters(int type, const FitInputs& fit, double rangeMin, double rangeMax)
+FitEstimate EstimateParameters(DistributionType type, const FitInputs& fit, double rangeMin, double rangeMax)
 {
+    using T = DistributionType;
     const long double mu = fit.mean;
     const long double s = fit.stdDev;
     const long double s2 = s * s;
     FitEstimate e;
     Slots t(e);
     switch (type) {
-    case GumbelIType:
+    case T::GumbelI:
         if (fit.xMin + (fit.xMax - fit.xMin) / 2 < fit.median) return Rejected();
         [[fallthrough]];
-    case NormalType:
-    case LogNormal2PType:
+    case T::Normal:
+    case T::LogNormal2P:
         t.Set(0, Copied{fit.mean});
         t.Set(1, Copied{fit.stdDev});
         break;
-    case GumbelIIType:
+    case T::GumbelII:
         if (fit.xMin + (fit.xMax - fit.xMin) / 2 > fit.median) return Rejected();
         t.Set(0, Copied{fit.mean});
         t.Set(1, Copied{fit.stdDev});
         break;
-    case RaisedCosineType:
+    case T::RaisedCosine:
         t.Set(0, Copied{fit.mean});
         t.Set(1, Computed(std::sqrt(s2 / 0.13069096604865779046L)));
         break;
-    case FisherTippettType:
+    case T::FisherTippett:
         t.Set(0, Copied{fit.mean});
         t.Set(1, Computed(std::sqrt(6.0L) * s / PiL));
         break;
-    case LaplaceType:
+    case T::Laplace:
         t.Set(0, Copied{fit.mean});
         t.Set(1, Computed(s / std::sqrt(2.0L)));
         break;
-    case LogisticType:
+    case T::Logistic:
         t.Set(0, Copied{fit.mean});
         t.Set(1, Computed(std::sqrt(3.0L) * s / PiL));
         break;
-    case WeibullType: {
+    case T::Weibull: {
         const long double k = fit.weibullShape;
         t.Set(0, Computed(k));
         t.Set(1, Computed(mu / SafeGamma(static_cast<double>(1 + 1 / k))));
         break;
     }
-    case RayleighType: t.Set(0, Computed(s)); break;
-    case StudentType: {
+    case T::Rayleigh: t.Set(0, Computed(s)); break;
+    case T::Student: {
         const long double n = 2 * s2 / (s2 - 1);
         if (n - 1 <= 0) return Rejected();
         t.Set(0, Computed(n));
         break;
     }
-    case BetaInZeroType: {
+    case T::BetaInZero: {
         const long double alfa = mu * mu * (1 - mu) * s2 / ((1 - mu) * (1 - mu) * (1 - mu) * (1 - mu) + mu);
         t.Set(0, Computed(alfa));
         t.Set(1, Computed(alfa / mu * (1 - mu)));
         break;
     }
-    case BetaUniversalType: {
+    case T::BetaUniversal: {
         const long double a = rangeMin, b = rangeMax;
         if (mu == b) return Rejected();
         const long double r = (mu - a) / (b - mu);
@@ -163,11 +134,11 @@ FitEstimate EstimateParameters(int type, const FitInputs& fit, double rangeMin, 
         t.Set(3, Computed(b));
         break;
     }
-    case GamaType:
+    case T::Gama:
         t.Set(0, Computed(mu * mu / s2));
         t.Set(1, Computed(s2 / mu));
         break;
-    case SnedecorType: {
+    case T::Snedecor: {
         const long double n2 = 2 * mu / (mu - 1);
         const long double n1 = 2 * n2 * n2 / ((1 - 2 * n2 * n2) * s2 * (n2 - 2) * (n2 - 4));
         if (n1 <= 0) return Rejected();
@@ -175,23 +146,27 @@ FitEstimate EstimateParameters(int type, const FitInputs& fit, double rangeMin, 
         t.Set(1, Computed(n2));
         break;
     }
-    case ExponentialType:
-    case ChiSquareType:
-    case HalfLogisticType: t.Set(0, Copied{fit.mean}); break;
-    case LogNormal3PType:
+    case T::Exponential:
+    case T::ChiSquare:
+    case T::HalfLogistic: t.Set(0, Copied{fit.mean}); break;
+    case T::LogNormal3P:
         t.Set(0, Copied{fit.mean});
         t.Set(1, Copied{fit.stdDev});
         t.Set(2, Copied{fit.skewness});
         break;
-    default:  // Cauchy, Levy, Pareto, Uniform, Triangular have no estimates
-        return Rejected();
+    // No estimates
+    case T::Cauchy:
+    case T::Levy:
+    case T::Pareto:
+    case T::Uniform:
+    case T::Triangular: return Rejected();
     }
     return e;
 }
 
-std::string ParameterDescription(int type, const ParameterTexts& texts)
+std::string ParameterDescription(DistributionType type, const ParameterTexts& texts)
 {
-    const auto& labels = DescriptionLabels.at(static_cast<size_t>(type));
+    const auto& labels = DistributionTypeInfo(type).descriptionLabels;
     if (labels[0] == nullptr) return "";
     std::string text;
     for (size_t slot = 0; slot < 4 && labels[slot] != nullptr; ++slot) text += labels[slot] + texts[slot];

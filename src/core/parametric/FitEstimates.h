@@ -29,10 +29,10 @@ struct FitEstimate {
 // generation (Beta_universal takes it as its a and b). Arithmetic faults show in the floating-point flags.
 // Copied statistics are written at full precision (and shown with six digits), computed estimates with five
 // decimals, or with six significant digits when they are not 0 and below 0.01 in absolute value.
-FitEstimate EstimateParameters(int type, const FitInputs& fit, double rangeMin, double rangeMax);
+FitEstimate EstimateParameters(DistributionType type, const FitInputs& fit, double rangeMin, double rangeMax);
 
 // The short parameter text kept for the fit ranking table, e.g. "Mi=10,Sigma=1)"; empty for a type without one.
-std::string ParameterDescription(int type, const ParameterTexts& texts);
+std::string ParameterDescription(DistributionType type, const ParameterTexts& texts);
 
 // A number with six significant digits in exponent form, e.g. "1.23457E-04".
 std::string SixSignificantDigits(double value);

@@ -17,12 +17,13 @@ struct GenerationFailure {
 };
 
 struct GenerationWork {
-    int type = 0;
+    DistributionType type = DistributionType::Normal;
     long double eps = 0;
     int bins = 0;
     const FitInputs* fit = nullptr;  // set in fit mode
     bool fitUserRange = false;
     bool pointValues = false;  // Pure Discrete: each value is the density at its point, not an interval's probability
+    TailShape tails = TailShape::Unknown;  // what the range searches may assume (the type's row gives it)
 
     std::array<long double, 4> parameters{};
     DensityState density;

@@ -6,7 +6,7 @@
 
 namespace morvik {
 
-std::optional<GenerationRefusal> CheckParameters(int check, int type, const ParameterTexts& texts,
+std::optional<GenerationRefusal> CheckParameters(int check, DistributionType type, const ParameterTexts& texts,
                                                  std::array<long double, 4>& values)
 {
     for (int slot = 0; slot < 4; ++slot) {

@@ -18,7 +18,7 @@ struct GenerationRefusal {
 // Converts the four parameter texts strictly (in order; the first text that is not a number refuses with
 // messages 501/502) and, with `check` 1 or 2, requires P1 or P2 to be greater than 0 (messages 503/504).
 // The captions in the messages are those of `type`.
-std::optional<GenerationRefusal> CheckParameters(int check, int type, const ParameterTexts& texts,
+std::optional<GenerationRefusal> CheckParameters(int check, DistributionType type, const ParameterTexts& texts,
                                                  std::array<long double, 4>& values);
 
 }  // namespace morvik

@@ -11,7 +11,7 @@
 namespace morvik {
 namespace {
 
-Message FaultMessage(int type, FloatFault fault)
+Message FaultMessage(DistributionType type, FloatFault fault)
 {
     return Message::Error(TextCis(msg::GenerationError) + TypeListText(type) + "\r\n\r\n" + "       " +
                           TextCis(GenerationFaultMessageNumber(fault)));
@@ -46,7 +46,7 @@ GeneratedHistogram MakeResult(const GenerationWork& work, HistogramKind kind)
 
 GenerationOutcome ParametricGenerator::VypParaRoz(const GenerationRequest& request)
 {
-    if (request.type < 0 || request.type >= DistributionTypeCount) throw std::invalid_argument("distribution type");
+    if (!TypeFromNumber(TypeNumber(request.type))) throw std::invalid_argument("distribution type");
     if (request.bins < 1 || request.bins > MaxBins) throw std::invalid_argument("interval count");
 
     GenerationOutcome outcome;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <stdexcept>
 
 #include "core/localization/MessageNumbers.h"
 #include "core/localization/TextCis.h"
@@ -16,6 +17,8 @@
 namespace morvik {
 namespace {
 
+using T = DistributionType;
+
 struct Start {
     long double x0 = 0;
     long double step = 0.1L;
@@ -26,16 +29,16 @@ Start StartOf(const GenerationWork& work, const DensityFunction& f)
 {
     const long double P1 = work.parameters[0], P2 = work.parameters[1];
     switch (work.type) {
-    case NormalType:
-    case LogNormal2PType:
-    case LogNormal3PType: return {P1, 0.01L * P2};
-    case GumbelIType:
-    case GumbelIIType:
-    case CauchyType:
-    case FisherTippettType:
-    case LaplaceType:
-    case LogisticType: return {P1, 0.001L * P2};
-    case WeibullType: {
+    case T::Normal:
+    case T::LogNormal2P:
+    case T::LogNormal3P: return {P1, 0.01L * P2};
+    case T::GumbelI:
+    case T::GumbelII:
+    case T::Cauchy:
+    case T::FisherTippett:
+    case T::Laplace:
+    case T::Logistic: return {P1, 0.001L * P2};
+    case T::Weibull: {
         const long double m = P2 > 1 ? std::max(P1, P2) : std::min(P1, P2);
         const long double step = 0.001L * m;
         // A density falling from 0 starts the search at 0.00001 of its scale, so that the range follows the unit.
@@ -43,32 +46,29 @@ Start StartOf(const GenerationWork& work, const DensityFunction& f)
         if (work.FitMode()) return {ClimbToMode(f, 0.000001L, step, false), step};
         return {P2 * SafePower(static_cast<double>((P1 - 1) / P1), static_cast<double>(1 / P1)), step};
     }
-    case RayleighType: return {P1, 0.001L * P1};
-    case LevyType: return {P1 / 3, 0.001L * P1};
-    case StudentType: return {0, 0.1L};
-    case BetaInZeroType: return {P1 > 1 && P2 > 1 ? (P1 - 1) / (P1 + P2 - 2) : 0.00001L, 0.001L};
+    case T::Rayleigh: return {P1, 0.001L * P1};
+    case T::Levy: return {P1 / 3, 0.001L * P1};
+    case T::Student: return {0, 0.1L};
+    case T::BetaInZero: return {P1 > 1 && P2 > 1 ? (P1 - 1) / (P1 + P2 - 2) : 0.00001L, 0.001L};
     // A ten-thousandth of the interval: the same steps whatever the unit of x (0.0001 on [0, 1]).
-    case BetaUniversalType: return {work.parameters[2], 0.0001L * (work.parameters[3] - work.parameters[2])};
-    case GamaType: return {(P1 - 1) * P2, 0.001L * P2};
-    case SnedecorType: return {ClimbToMode(f, 0.01L, 0.01L, true), 0.01L};
-    case ParetoType: {
+    case T::BetaUniversal: return {work.parameters[2], 0.0001L * (work.parameters[3] - work.parameters[2])};
+    case T::Gama: return {(P1 - 1) * P2, 0.001L * P2};
+    case T::Snedecor: return {ClimbToMode(f, 0.01L, 0.01L, true), 0.01L};
+    case T::Pareto: {
         long double step = 0.1L;
         if (P2 > 1) step /= P2;
         if (P1 < 1) step *= P1;
         return {P1, step};
     }
-    case ExponentialType: return {P1, 0.1L * P1};
-    case ChiSquareType: return {P1, 0.01L};
-    case HalfLogisticType: return {P1, 0.1L};
-    default: return {};
+    case T::Exponential: return {P1, 0.1L * P1};
+    case T::ChiSquare: return {P1, 0.01L};
+    case T::HalfLogistic: return {P1, 0.1L};
+    // Fixed ranges: no search
+    case T::RaisedCosine:
+    case T::Uniform:
+    case T::Triangular: return {};
     }
-}
-
-// Every density of the catalogue, evaluated exactly, has a single peak (or falls from the start of its support,
-// or rises to its end), so the searches may bisect. The scan in [0, 1] keeps to its steps (at most a thousand).
-TailShape TailShapeOf(const GenerationWork& work)
-{
-    return work.type == BetaInZeroType ? TailShape::Unknown : TailShape::SmoothTails;
+    return {};
 }
 
 void TakeUserRange(GenerationWork& work)
@@ -77,9 +77,12 @@ void TakeUserRange(GenerationWork& work)
     work.max = work.fit->userMax;
 }
 
-// Fit mode: whether the quantity of the type lies at or below its bound at both ends of the current range.
-// LogNormal_2P rejects the type then; the others keep the range without a search.
-bool EndsAtOrBelowBound(const GenerationWork& work, const DensityFunction& f)
+// What the fit does before a search: search, keep the data's range, or reject the type.
+enum class BeforeSearch { Search, KeepRange, Reject };
+
+// Fit mode: where the quantity of the type lies at or below its bound at both ends of the current range,
+// LogNormal_2P rejects the type and the other types with such a bound keep the range without a search.
+BeforeSearch CheckEnds(const GenerationWork& work, const DensityFunction& f)
 {
     const FitInputs& fit = *work.fit;
     const long double P1 = work.parameters[0], P2 = work.parameters[1];
@@ -89,26 +92,44 @@ bool EndsAtOrBelowBound(const GenerationWork& work, const DensityFunction& f)
         CheckFloatFlags();
         return value;
     };
+    auto keep = [](bool atOrBelow) { return atOrBelow ? BeforeSearch::KeepRange : BeforeSearch::Search; };
     switch (work.type) {
-    case NormalType:
-    case LogNormal2PType: {
+    case T::Normal: {
         const long double bound = f(P1) * eps;
-        return f(fit.xMin) <= bound && f(fit.xMax) <= bound;
+        return keep(f(fit.xMin) <= bound && f(fit.xMax) <= bound);
     }
-    case FisherTippettType: return u((P1 - fit.xMax) / P2) <= eps && u((P1 - fit.xMin) / P2) <= eps;
-    case LaplaceType: {
+    case T::LogNormal2P: {
         const long double bound = f(P1) * eps;
-        return f(work.min) <= bound && f(work.max) <= bound;
+        return f(fit.xMin) <= bound && f(fit.xMax) <= bound ? BeforeSearch::Reject : BeforeSearch::Search;
     }
-    case LogisticType: return u(-(work.max - P1) / P2) <= eps && u(-(work.min - P1) / P2) <= eps;
-    default: return false;
+    case T::FisherTippett: return keep(u((P1 - fit.xMax) / P2) <= eps && u((P1 - fit.xMin) / P2) <= eps);
+    case T::Laplace: {
+        const long double bound = f(P1) * eps;
+        return keep(f(work.min) <= bound && f(work.max) <= bound);
     }
-}
-
-bool HasEndsCheck(int type)
-{
-    return type == NormalType || type == LogNormal2PType || type == FisherTippettType || type == LaplaceType ||
-           type == LogisticType;
+    case T::Logistic: return keep(u(-(work.max - P1) / P2) <= eps && u(-(work.min - P1) / P2) <= eps);
+    // No bound of their own
+    case T::GumbelI:
+    case T::GumbelII:
+    case T::RaisedCosine:
+    case T::Cauchy:
+    case T::Weibull:
+    case T::Rayleigh:
+    case T::Levy:
+    case T::Student:
+    case T::BetaInZero:
+    case T::BetaUniversal:
+    case T::Gama:
+    case T::Snedecor:
+    case T::Pareto:
+    case T::Uniform:
+    case T::Triangular:
+    case T::Exponential:
+    case T::ChiSquare:
+    case T::HalfLogistic:
+    case T::LogNormal3P: return BeforeSearch::Search;
+    }
+    return BeforeSearch::Search;
 }
 
 // Fit mode, LogNormal_2P and Fisher-Tippett: a mode in the lower half of the data keeps the data's range inside.
@@ -135,12 +156,50 @@ void ReachWeibullTail(GenerationWork& work)
     work.max = std::max(work.max, static_cast<double>(*end));
 }
 
+// The type's own additions to the range its search found.
+void AddToSearchedRange(GenerationWork& work)
+{
+    switch (work.type) {
+    case T::Weibull:
+        if (work.parameters[0] < 1 && !work.FitMode()) ReachWeibullTail(work);
+        break;
+    case T::LogNormal2P:
+    case T::FisherTippett:
+        if (work.FitMode()) WidenToData(work);
+        break;
+    case T::Normal:
+    case T::GumbelI:
+    case T::GumbelII:
+    case T::RaisedCosine:
+    case T::Cauchy:
+    case T::Laplace:
+    case T::Logistic:
+    case T::Rayleigh:
+    case T::Levy:
+    case T::Student:
+    case T::BetaInZero:
+    case T::BetaUniversal:
+    case T::Gama:
+    case T::Snedecor:
+    case T::Pareto:
+    case T::Uniform:
+    case T::Triangular:
+    case T::Exponential:
+    case T::ChiSquare:
+    case T::HalfLogistic:
+    case T::LogNormal3P: break;
+    }
+}
+
 void SearchForRange(GenerationWork& work, const DensityFunction& f)
 {
-    const DistributionType& info = DistributionTypeInfo(work.type);
-    if (work.FitMode() && HasEndsCheck(work.type) && EndsAtOrBelowBound(work, f)) {
-        if (work.type == LogNormal2PType) throw GenerationFailure{};
-        return;
+    const DistributionRow& info = DistributionTypeInfo(work.type);
+    if (work.FitMode()) {
+        switch (CheckEnds(work, f)) {
+        case BeforeSearch::Search: break;
+        case BeforeSearch::KeepRange: return;
+        case BeforeSearch::Reject: throw GenerationFailure{};
+        }
     }
     if (work.fitUserRange) {
         TakeUserRange(work);
@@ -148,40 +207,36 @@ void SearchForRange(GenerationWork& work, const DensityFunction& f)
     }
     const Start start = StartOf(work, f);
     SearchRange found;
-    const TailShape shape = TailShapeOf(work);
-    switch (info.rule) {
-    case RangeRule::ThresholdSearch: found = ThresholdSearch(f, start.x0, start.step, work.eps, shape); break;
-    case RangeRule::RatioSearch: found = RatioSearch(f, start.x0, start.step, work.eps, shape); break;
-    default: found = SearchFromZero(f, start.x0, start.step, work.eps, shape); break;
-    }
+    const TailShape shape = work.tails;
+    if (info.rule == RangeRule::ThresholdSearch) found = ThresholdSearch(f, start.x0, start.step, work.eps, shape);
+    else if (info.rule == RangeRule::RatioSearch) found = RatioSearch(f, start.x0, start.step, work.eps, shape);
+    else found = SearchFromZero(f, start.x0, start.step, work.eps, shape);
     work.min = static_cast<double>(found.min);
     work.max = static_cast<double>(found.max);
     if (info.minZero) work.min = 0;
-    if (work.type == WeibullType && work.parameters[0] < 1 && !work.FitMode()) ReachWeibullTail(work);
-    if (work.FitMode() && (work.type == LogNormal2PType || work.type == FisherTippettType)) WidenToData(work);
+    AddToSearchedRange(work);
 }
 
 void ScanForRange(GenerationWork& work, const DensityFunction& f)
 {
-    const DistributionType& info = DistributionTypeInfo(work.type);
+    const DistributionRow& info = DistributionTypeInfo(work.type);
     const Start start = StartOf(work, f);
     const long double P1 = work.parameters[0];
     const bool rejectFlat = work.FitMode();
-    const TailShape shape = TailShapeOf(work);
-    // A Beta density with an exponent below 0 has no bound at that end: a level relative to its peak is not
-    // defined, and any step point beside the end would leave out a share set by the step. Its range is the whole
-    // interval, which leaves out nothing.
-    const bool unbounded = (work.type == BetaInZeroType || work.type == BetaUniversalType) &&
-                           (work.parameters[0] < 1 || work.parameters[1] < 1);
-    // Beta_universal (1, 1) is flat, which the fit rejects (the scan's first step from the mode is flat).
-    if (work.type == BetaUniversalType && rejectFlat && work.parameters[0] == 1 && work.parameters[1] == 1) {
-        throw ScanRejected{};
+    const TailShape shape = work.tails;
+    // A Beta density (the scans in [0, 1] and in [a, b]) with an exponent below 0 has no bound at that end: a
+    // level relative to its peak is not defined, and any step point beside the end would leave out a share set by
+    // the step. Its range is the whole interval, which leaves out nothing.
+    const bool unit = info.rule == RangeRule::UnitScan, interval = info.rule == RangeRule::IntervalScan;
+    if ((unit || interval) && (work.parameters[0] < 1 || work.parameters[1] < 1)) {
+        work.min = static_cast<double>(unit ? 0 : work.parameters[2]);
+        work.max = static_cast<double>(unit ? 1 : work.parameters[3]);
+        if (work.fitUserRange) TakeUserRange(work);
+        return;
     }
-    switch (unbounded ? RangeRule::FixedP1P2 : info.rule) {
-    case RangeRule::FixedP1P2:
-        work.min = static_cast<double>(work.type == BetaInZeroType ? 0 : work.parameters[2]);
-        work.max = static_cast<double>(work.type == BetaInZeroType ? 1 : work.parameters[3]);
-        break;
+    // Beta in [a, b] with (1, 1) is flat, which the fit rejects (the scan's first step from the mode is flat).
+    if (interval && rejectFlat && work.parameters[0] == 1 && work.parameters[1] == 1) throw ScanRejected{};
+    switch (info.rule) {
     case RangeRule::UnitScan: {
         const SearchRange found = UnitScan(f, start.x0, start.step, work.eps);
         work.min = static_cast<double>(found.min);
@@ -203,10 +258,15 @@ void ScanForRange(GenerationWork& work, const DensityFunction& f)
         work.min = static_cast<double>(P1);
         work.max = static_cast<double>(UpwardScanMax(f, P1, start.step, f(P1) * work.eps, shape));
         break;
-    default:  // Half-Logistic: a ten times lower threshold
+    case RangeRule::HalfLogisticScan:  // a ten times lower threshold
         work.min = static_cast<double>(P1);
         work.max = static_cast<double>(UpwardScanMax(f, P1, start.step, f(P1) * work.eps * 0.1L, shape));
         break;
+    case RangeRule::ThresholdSearch:
+    case RangeRule::RatioSearch:
+    case RangeRule::SearchFromZero:
+    case RangeRule::FixedAroundP1:
+    case RangeRule::FixedP1P2: throw std::logic_error("not a scan");
     }
     if (work.fitUserRange) TakeUserRange(work);
 }
@@ -214,11 +274,41 @@ void ScanForRange(GenerationWork& work, const DensityFunction& f)
 // The failures found only once the range is known.
 void CheckFoundRange(const GenerationWork& work)
 {
-    if (work.type == GamaType && work.min == work.max) {
-        throw GenerationFailure{GenerationRefusal{Message::Error(TextCis(msg::UndefinedOperation)), 0, false}};
-    }
-    if (work.type == SnedecorType && work.min > work.max) {
-        throw GenerationFailure{GenerationRefusal{Message::Information(TextCis(msg::UnusableParameters)), 2, false}};
+    switch (work.type) {
+    case T::Gama:
+        if (work.min == work.max) {
+            throw GenerationFailure{GenerationRefusal{Message::Error(TextCis(msg::UndefinedOperation)), 0, false}};
+        }
+        break;
+    case T::Snedecor:
+        if (work.min > work.max) {
+            throw GenerationFailure{
+                GenerationRefusal{Message::Information(TextCis(msg::UnusableParameters)), 2, false}};
+        }
+        break;
+    // The others leave an empty or upside-down range to the filling, which refuses it
+    case T::Normal:
+    case T::LogNormal2P:
+    case T::GumbelI:
+    case T::GumbelII:
+    case T::RaisedCosine:
+    case T::Cauchy:
+    case T::FisherTippett:
+    case T::Laplace:
+    case T::Logistic:
+    case T::Weibull:
+    case T::Rayleigh:
+    case T::Levy:
+    case T::Student:
+    case T::BetaInZero:
+    case T::BetaUniversal:
+    case T::Pareto:
+    case T::Uniform:
+    case T::Triangular:
+    case T::Exponential:
+    case T::ChiSquare:
+    case T::HalfLogistic:
+    case T::LogNormal3P: break;
     }
 }
 
@@ -226,7 +316,7 @@ void CheckFoundRange(const GenerationWork& work)
 
 void FindRange(GenerationWork& work)
 {
-    const DistributionType& info = DistributionTypeInfo(work.type);
+    const DistributionRow& info = DistributionTypeInfo(work.type);
     work.eps *= info.epsFactor;
     if (work.fitUserRange && info.lowerLimitZero) work.lowerLimit = 0;
     const DensityFunction f = [&work](long double x) { return work.Density(x); };
@@ -243,7 +333,11 @@ void FindRange(GenerationWork& work)
     case RangeRule::ThresholdSearch:
     case RangeRule::RatioSearch:
     case RangeRule::SearchFromZero: SearchForRange(work, f); break;
-    default: ScanForRange(work, f); break;
+    case RangeRule::UnitScan:
+    case RangeRule::IntervalScan:
+    case RangeRule::ParetoScan:
+    case RangeRule::ExponentialScan:
+    case RangeRule::HalfLogisticScan: ScanForRange(work, f); break;
     }
     CheckFoundRange(work);
 }

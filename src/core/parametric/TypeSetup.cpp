@@ -10,6 +10,8 @@
 namespace morvik {
 namespace {
 
+using T = DistributionType;
+
 [[noreturn]] void Refuse(Message message, int focusParameter = 0)
 {
     throw GenerationFailure{GenerationRefusal{std::move(message), focusParameter, false}};
@@ -43,21 +45,41 @@ void CheckConditions(const GenerationWork& work)
 {
     const auto& p = work.parameters;
     switch (work.type) {
-    case BetaUniversalType:
+    case T::BetaUniversal:
         if (!(p[2] < p[3])) Refuse(Message::Error(TextCis(msg::ConditionNotMet) + " a < b !"), 4);
         break;
-    case UniformType:
+    case T::Uniform:
         if (!(p[0] < p[1])) Refuse(Message::Error(TextCis(msg::ConditionNotMet) + " a < b !"), 1);
         break;
-    case TriangularType:
+    case T::Triangular:
         if (!(p[0] < p[1])) Refuse(Message::Error(TextCis(msg::ConditionNotMet) + " a < b !"), 1);
         if (!(p[0] <= p[2] && p[2] <= p[1]))
             Refuse(Message::Error(TextCis(msg::ConditionNotMet) + " a <= c <= b !"), 3);
         break;
-    case LogNormal3PType:
+    case T::LogNormal3P:
         if (p[2] == 0) Refuse(Message::Error(TextCis(msg::ConditionNotMet) + " Skewness <> 0 !"), 3);
         break;
-    default: break;
+    // No conditions beyond the positive parameters
+    case T::Normal:
+    case T::LogNormal2P:
+    case T::GumbelI:
+    case T::GumbelII:
+    case T::RaisedCosine:
+    case T::Cauchy:
+    case T::FisherTippett:
+    case T::Laplace:
+    case T::Logistic:
+    case T::Weibull:
+    case T::Rayleigh:
+    case T::Levy:
+    case T::Student:
+    case T::BetaInZero:
+    case T::Gama:
+    case T::Snedecor:
+    case T::Pareto:
+    case T::Exponential:
+    case T::ChiSquare:
+    case T::HalfLogistic: break;
     }
 }
 
@@ -66,20 +88,40 @@ void CheckConstants(const GenerationWork& work)
 {
     const DensityState& d = work.density;
     switch (work.type) {
-    case BetaUniversalType:
+    case T::BetaUniversal:
         if (!(d.C <= 1e308L)) Refuse(Message::Error(TextCis(msg::ParameterOverflow)), 2);
         break;
-    case GamaType:
+    case T::Gama:
         if (!work.fitUserRange && !(work.parameters[0] >= 1))
             Refuse(Message::Error(TextCis(msg::ConditionFailed) + "(k-1).theta >= 0   !"));
         break;
-    case SnedecorType:
+    case T::Snedecor:
         if (!(d.C <= 1e308L)) Refuse(Message::Error(TextCis(msg::ParameterOverflow)), 1);
         break;
-    case LogNormal3PType:
+    case T::LogNormal3P:
         if (d.W == 0) Refuse(Message::Error(TextCis(msg::ZeroConstant)));
         break;
-    default: break;
+    // Constants without conditions
+    case T::Normal:
+    case T::LogNormal2P:
+    case T::GumbelI:
+    case T::GumbelII:
+    case T::RaisedCosine:
+    case T::Cauchy:
+    case T::FisherTippett:
+    case T::Laplace:
+    case T::Logistic:
+    case T::Weibull:
+    case T::Rayleigh:
+    case T::Levy:
+    case T::Student:
+    case T::BetaInZero:
+    case T::Pareto:
+    case T::Uniform:
+    case T::Triangular:
+    case T::Exponential:
+    case T::ChiSquare:
+    case T::HalfLogistic: break;
     }
 }
 
@@ -88,9 +130,10 @@ void CheckConstants(const GenerationWork& work)
 void SetUpType(GenerationWork& work, ParameterTexts& texts, std::string& description)
 {
     if (work.FitMode()) WriteEstimates(work, texts, description);
-    else if (work.type == HalfLogisticType) description = ParameterDescription(work.type, texts);
+    else if (work.type == T::HalfLogistic) description = ParameterDescription(work.type, texts);
 
-    const DistributionType& info = DistributionTypeInfo(work.type);
+    const DistributionRow& info = DistributionTypeInfo(work.type);
+    work.tails = info.tails;
     if (info.check1) RunCheck(1, work, texts);
     if (info.check2) RunCheck(2, work, texts);
     CheckConditions(work);

@@ -18,7 +18,8 @@ struct FitGeneration {
     std::string description;
 };
 
-FitGeneration Generate(ParametricGenerator& generator, const FitSource& source, int type, double shape, bool ownRange)
+FitGeneration Generate(ParametricGenerator& generator, const FitSource& source, DistributionType type, double shape,
+                       bool ownRange)
 {
     FitGeneration g;
     const GenerationRequest request{type, source.eps, source.histogram.n, HistogramKind::Discrete,
@@ -52,7 +53,7 @@ std::optional<double> SearchWeibullShape(ParametricGenerator& generator, const F
     std::optional<double> best;
     for (int i = 0; i < WeibullShapeCount; ++i) {
         const double k = WeibullShape(i);
-        const FitGeneration g = Generate(generator, source, WeibullType, k, false);
+        const FitGeneration g = Generate(generator, source, DistributionType::Weibull, k, false);
         const double c = g.result ? Closeness(*g.result, source.histogram) : 0;
         if (c > bestC) {
             bestC = c;
@@ -64,7 +65,7 @@ std::optional<double> SearchWeibullShape(ParametricGenerator& generator, const F
 
 // The statistics row of an accepted fit from its own-range generation: the interval values are the centres of
 // the first and last interval.
-FitRow AcceptedRow(const FitSource& source, int type, double c, const std::string& parameters,
+FitRow AcceptedRow(const FitSource& source, DistributionType type, double c, const std::string& parameters,
                    const GeneratedHistogram& generated)
 {
     const int n = source.histogram.n;
@@ -126,7 +127,7 @@ std::vector<const FitRow*> FitRanking::RankedRows() const
     return result;
 }
 
-const FitRow* FitRanking::RowOf(int type) const
+const FitRow* FitRanking::RowOf(DistributionType type) const
 {
     for (const FitRow& row : rows) {
         if (row.type == type) return &row;
@@ -138,16 +139,17 @@ FitRanking RankFits(const FitSource& source, const std::function<void(int)>& pro
 {
     FitRanking ranking;
     const RawHistogram& reference = source.histogram;
-    ranking.rawRow = MakeFitRow(-1, TextCis(msg::RawDataKindText), 1, " ----- ", reference.frequency, reference.n,
-                                reference.x1, reference.x2, reference.total, std::nullopt);
-    for (int t = 0; t < DistributionTypeCount; ++t) ranking.ranked[static_cast<size_t>(t)].type = t;
+    ranking.rawRow = MakeFitRow(std::nullopt, TextCis(msg::RawDataKindText), 1, " ----- ", reference.frequency,
+                                reference.n, reference.x1, reference.x2, reference.total, std::nullopt);
+    for (const DistributionType type : AllDistributionTypes)
+        ranking.ranked[static_cast<size_t>(TypeNumber(type))].type = type;
 
     ParametricGenerator generator;
-    for (int type = 0; type < DistributionTypeCount; ++type) {
-        if (type == UniformType || type == TriangularType) continue;
-        if (progress) progress(type);
+    for (const DistributionType type : AllDistributionTypes) {
+        if (!DistributionTypeInfo(type).fitted) continue;
+        if (progress) progress(TypeNumber(type));
         double shape = 0;
-        if (type == WeibullType) {
+        if (type == DistributionType::Weibull) {
             const std::optional<double> best = SearchWeibullShape(generator, source);
             if (!best) continue;
             shape = *best;
@@ -173,7 +175,7 @@ FitRanking RankFits(const FitSource& source, const std::function<void(int)>& pro
         }
         if (!second.result) continue;  // not accepted: there is no histogram to describe
         const std::string parameters = UpToFirstParenthesis(second.description);
-        RankedFit& entry = ranking.ranked[static_cast<size_t>(type)];
+        RankedFit& entry = ranking.ranked[static_cast<size_t>(TypeNumber(type))];
         entry.closeness = c;
         entry.parameters = parameters;
         ++ranking.acceptedCount;
@@ -186,7 +188,7 @@ FitRanking RankFits(const FitSource& source, const std::function<void(int)>& pro
     return ranking;
 }
 
-std::optional<ShownFit> ShowFit(const FitSource& source, int type, double weibullShape)
+std::optional<ShownFit> ShowFit(const FitSource& source, DistributionType type, double weibullShape)
 {
     ParametricGenerator generator;
     FitGeneration g = Generate(generator, source, type, weibullShape, true);

@@ -24,14 +24,14 @@ inline double WeibullShape(int i) { return (150 + i) / 100.0; }
 
 // One place of the ranking: a type with its closeness (0: not accepted) and parameter text.
 struct RankedFit {
-    int type = 0;
+    DistributionType type = DistributionType::Normal;
     double closeness = 0;
     std::string parameters;
 };
 
 // A type left out of the fit because its computation raised a floating-point fault.
 struct RejectedFit {
-    int type = 0;
+    DistributionType type = DistributionType::Normal;
     FloatFault fault = FloatFault::Other;
     std::string message;  // the fault's text (140 to 145)
 };
@@ -51,7 +51,7 @@ struct FitRanking {
 
     // The accepted fits' rows in ranked order.
     std::vector<const FitRow*> RankedRows() const;
-    const FitRow* RowOf(int type) const;
+    const FitRow* RowOf(DistributionType type) const;
 };
 
 // What the fit starts from: the raw data, their histogram (the reference) and the Eps of the raw-data window.
@@ -66,7 +66,7 @@ struct FitSource {
 FitInputs MakeFitInputs(const FitSource& source, double weibullShape, bool ownRange);
 
 // Fits every type to the data, ranks the accepted fits and computes their statistics rows and goodness of fit.
-// `progress` (optional) is told each type number as its fit starts.
+// `progress` (optional) is told each type's place in the list as its fit starts.
 FitRanking RankFits(const FitSource& source, const std::function<void(int)>& progress = {});
 
 // Orders the places by closeness, descending; equal values keep their order (selection sort).
@@ -83,7 +83,7 @@ struct ShownFit {
     bool mirrored = false;
     std::string parameters;  // the generation's parameter text
 };
-std::optional<ShownFit> ShowFit(const FitSource& source, int type, double weibullShape);
+std::optional<ShownFit> ShowFit(const FitSource& source, DistributionType type, double weibullShape);
 
 // The warning text listing the rejected types (English or Czech by the current language).
 std::string RejectedFitsText(const std::vector<RejectedFit>& rejected);

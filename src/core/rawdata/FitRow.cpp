@@ -8,9 +8,9 @@
 
 namespace morvik {
 
-FitRow MakeFitRow(int type, const std::string& name, double closeness, const std::string& parameters,
-                  std::span<const double> prob, int n, double x1, double x2, double total,
-                  const std::optional<GoodnessOfFit>& goodness)
+FitRow MakeFitRow(std::optional<DistributionType> type, const std::string& name, double closeness,
+                  const std::string& parameters, std::span<const double> prob, int n, double x1, double x2,
+                  double total, const std::optional<GoodnessOfFit>& goodness)
 {
     FitRow row;
     row.type = type;
@@ -47,6 +47,6 @@ FitRow MakeFitRow(int type, const std::string& name, double closeness, const std
     return row;
 }
 
-std::string FitTypeName(int type) { return TypeListText(type); }
+std::string FitTypeName(DistributionType type) { return TypeListText(type); }
 
 }  // namespace morvik

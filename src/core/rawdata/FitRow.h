@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "core/parametric/DistributionCatalogue.h"
 #include "core/rawdata/GoodnessOfFit.h"
 
 namespace morvik {
@@ -27,9 +28,9 @@ enum FitRowField : int {
 };
 constexpr int FitRowFieldCount = 19;
 
-// One row of the ranking table: the raw-data histogram's (type -1) or an accepted fit's.
+// One row of the ranking table: the raw-data histogram's (no type) or an accepted fit's.
 struct FitRow {
-    int type = -1;
+    std::optional<DistributionType> type;
     std::string name;
     double closeness = 0;
     std::string parameters;  // up to, not including, the first ")"
@@ -40,11 +41,11 @@ struct FitRow {
 
 // The statistics of a histogram of n probabilities at the values x1..x2 with frequency total `total`, with the
 // texts of fields 0 to 10 (and 11 to 13 when `goodness` is given).
-FitRow MakeFitRow(int type, const std::string& name, double closeness, const std::string& parameters,
-                  std::span<const double> prob, int n, double x1, double x2, double total,
-                  const std::optional<GoodnessOfFit>& goodness);
+FitRow MakeFitRow(std::optional<DistributionType> type, const std::string& name, double closeness,
+                  const std::string& parameters, std::span<const double> prob, int n, double x1, double x2,
+                  double total, const std::optional<GoodnessOfFit>& goodness);
 
-// The type names of the fit, by type number: the list texts of the catalogue.
-std::string FitTypeName(int type);
+// The type names of the fit: the list texts of the catalogue.
+std::string FitTypeName(DistributionType type);
 
 }  // namespace morvik

@@ -123,13 +123,14 @@ void RankingTable::RemoveMarked(FitRanking& ranking)
     for (size_t r = 0; r < rows_.size(); ++r) {
         if (IsMarked(r)) rows_[r] = RankingRow{};
     }
-    std::vector<int> types;
+    std::vector<DistributionType> types;
     for (const FitRow& row : ranking.rows) {
-        if (std::find(marked_.begin(), marked_.end(), row.fields[FieldName]) != marked_.end())
-            types.push_back(row.type);
+        if (row.type && std::find(marked_.begin(), marked_.end(), row.fields[FieldName]) != marked_.end())
+            types.push_back(*row.type);
     }
-    std::erase_if(ranking.rows,
-                  [&](const FitRow& row) { return std::find(types.begin(), types.end(), row.type) != types.end(); });
+    std::erase_if(ranking.rows, [&](const FitRow& row) {
+        return row.type && std::find(types.begin(), types.end(), *row.type) != types.end();
+    });
     for (RankedFit& fit : ranking.ranked) {
         if (std::find(types.begin(), types.end(), fit.type) == types.end()) continue;
         fit.closeness = 0;

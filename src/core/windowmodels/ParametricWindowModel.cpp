@@ -76,7 +76,7 @@ ParametricWindowModel::ParametricWindowModel(const GenerationFields& fields)
 void ParametricWindowModel::Start()
 {
     pure_ = false;
-    type_ = 0;
+    type_ = DistributionType::Normal;
     layoutType_.reset();
     captionsExplained_ = false;
     epsVisible_ = true;
@@ -123,7 +123,7 @@ ParametricStep ParametricWindowModel::Compute()
     captionsExplained_ = false;
     // A refused generation leaves the Eps row as the shown histogram had it.
     const bool epsVisibleBefore = epsVisible_;
-    epsVisible_ = type_ != UniformType && type_ != TriangularType;
+    epsVisible_ = EpsUsed(type_);
     GenerationOutcome outcome;
     try {
         outcome = generator_.VypParaRoz({type_, eps, bins, ShownKind(), std::nullopt});
@@ -190,9 +190,9 @@ void ParametricWindowModel::Accept()
     edited_ = false;
 }
 
-ParametricStep ParametricWindowModel::ChangeType(int type)
+ParametricStep ParametricWindowModel::ChangeType(DistributionType type)
 {
-    type_ = type >= 0 && type < DistributionTypeCount ? type : 0;
+    type_ = TypeFromNumber(TypeNumber(type)).value_or(DistributionType::Normal);
     generator_.SetResetPending(true);
     return Compute();
 }
@@ -316,10 +316,7 @@ bool ParametricWindowModel::ParameterVisible(int slot) const
     return !layoutType_ || ParameterShown(*layoutType_, slot);
 }
 
-bool ParametricWindowModel::Para3ReadOnly() const
-{
-    return type_ != BetaUniversalType && type_ != TriangularType && type_ != LogNormal3PType;
-}
+bool ParametricWindowModel::Para3ReadOnly() const { return !ParameterShown(type_, 2); }
 
 std::string ParametricWindowModel::GroupCaption() const
 {
@@ -379,7 +376,7 @@ std::string ParametricWindowModel::CharacteristicsDialogText() const
 std::string ParametricWindowModel::ChartTitleLine() const
 {
     if (!shown_) return {};
-    const int type = shown_->type;
+    const DistributionType type = shown_->type;
     std::string line = TextCis(msg::ParametricKindText) + " : " + TypeListText(type);
     for (int slot = 0; slot < 4 && ParameterShown(type, slot); ++slot) {
         line += slot == 0 ? "  F ( x |  " : " , ";

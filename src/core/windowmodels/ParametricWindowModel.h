@@ -25,7 +25,7 @@ struct ParametricStep {
 // The histogram the window shows: the generated probabilities laid over the range Min..Max (outer edges),
 // which the range fields may move afterwards.
 struct ShownParametric {
-    int type = 0;
+    DistributionType type = DistributionType::Normal;
     std::string name;      // "ParRoz_" + the list text of the type it was generated from
     ParameterTexts texts;  // the parameter texts it was generated from
     int bins = 0;
@@ -49,7 +49,7 @@ public:
     // `VypocetParaRozClick`.
     ParametricStep Compute();
     // A new item of the type list: the next generation writes the type's default texts first.
-    ParametricStep ChangeType(int type);
+    ParametricStep ChangeType(DistributionType type);
     // "Pure Discrete" ticked or unticked: a new computation.
     ParametricStep SetPureDiscrete(bool pure);
     // A user's change of a field: the chart is hidden until a command succeeds.
@@ -60,7 +60,7 @@ public:
     std::optional<GeneratedHistogram> Close();
 
     // Controls.
-    int Type() const { return type_; }
+    DistributionType Type() const { return type_; }
     bool PureDiscrete() const { return pure_; }
     std::string Text(ParametricField field) const;
     bool Edited() const { return edited_; }
@@ -103,7 +103,7 @@ private:
     void Accept();
 
     ParametricGenerator generator_;
-    int type_ = 0;
+    DistributionType type_ = DistributionType::Normal;
     bool pure_ = false;
     std::string epsText_;
     std::string rememberedEps_;
@@ -117,8 +117,8 @@ private:
     } accepted_;
     bool edited_ = false;
     bool chartShown_ = false;
-    std::optional<int> layoutType_;   // the type whose parameter controls are shown; none: all four
-    bool captionsExplained_ = false;  // "Mi" and "Sigma" read as messages 89 and 90
+    std::optional<DistributionType> layoutType_;  // the type whose parameter controls are shown; none: all four
+    bool captionsExplained_ = false;              // "Mi" and "Sigma" read as messages 89 and 90
     bool epsVisible_ = true;
     bool parametersEnabled_ = false;
     bool intervalsEnabled_ = true;

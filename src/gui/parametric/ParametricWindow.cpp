@@ -90,8 +90,10 @@ void ParametricWindow::ConnectControls()
 
     connect(VypocetParaRoz, &QPushButton::clicked, this, &ParametricWindow::VypocetParaRozClick);
     connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
-    connect(CBTypRozdeleni, &QComboBox::activated, this,
-            [this](int index) { Run([this, index] { return model_.ChangeType(index); }); });
+    connect(CBTypRozdeleni, &QComboBox::activated, this, [this](int index) {
+        const DistributionType type = TypeFromNumber(index).value_or(DistributionType::Normal);
+        Run([this, type] { return model_.ChangeType(type); });
+    });
     connect(ChB_TypHist, &QCheckBox::clicked, this,
             [this](bool checked) { Run([this, checked] { return model_.SetPureDiscrete(checked); }); });
     connect(BChar, &QPushButton::clicked, this, [this] {
@@ -157,7 +159,7 @@ QWidget* ParametricWindow::FieldWidget(ParametricField field) const
 
 void ParametricWindow::Refresh()
 {
-    CBTypRozdeleni->setCurrentIndex(model_.Type());
+    CBTypRozdeleni->setCurrentIndex(TypeNumber(model_.Type()));
     ChB_TypHist->setChecked(model_.PureDiscrete());
     GBParametry->setTitle(ToQString("  " + model_.GroupCaption() + "  "));
     const ParametricField parameterFields[] = {ParametricField::Para1, ParametricField::Para2, ParametricField::Para3,
@@ -258,8 +260,8 @@ std::optional<PublishedResult> ParametricWindow::TakeResult()
 void ParametricWindow::ApplyLanguage(Language language)
 {
     ToolWindow::ApplyLanguage(language);
-    for (int type = 0; type < DistributionTypeCount; ++type) {
-        CBTypRozdeleni->setItemText(type, ToQString(TypeListText(type, language)));
+    for (const DistributionType type : AllDistributionTypes) {
+        CBTypRozdeleni->setItemText(TypeNumber(type), ToQString(TypeListText(type, language)));
     }
     // Texts this window shares with the main window.
     ApplyClipboardCaption(graphTargets_[0], language);

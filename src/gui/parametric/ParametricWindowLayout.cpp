@@ -63,7 +63,7 @@ void ParametricWindow::BuildControls()
     auto* typeRow = new QHBoxLayout;
     typeRow->addWidget(Named(new QLabel(QStringLiteral("Typ")), "Label11"));
     CBTypRozdeleni = Named(new QComboBox, "CBTypRozdeleni");
-    for (int type = 0; type < DistributionTypeCount; ++type) {
+    for (const DistributionType type : AllDistributionTypes) {
         CBTypRozdeleni->addItem(QString::fromStdString(TypeListText(type)));
     }
     typeRow->addWidget(CBTypRozdeleni, 1);

@@ -18,69 +18,77 @@ TEST_F(CatalogueTest, ListTextsInBothLanguages)
         "Fisher-Tippett", "Laplace",      "Logistic",       "Weibull",      "Rayleigh",      "L\xC3\xA9vy",
         "Students",       "Beta_in_zero", "Beta_universal", "Gama",         "Snedecorovo",   "Pareto",
         "Uniform",        "Triangular",   "Exponencials",   "X2",           "Half-Logistic", "LogNormal_3P"};
-    for (int type = 0; type < DistributionTypeCount; ++type) {
-        EXPECT_EQ(TypeListText(type, Language::English), english[type]) << type;
+    // The cli and the fit's output name a type by its place in the list: the places stay as they are.
+    ASSERT_EQ(std::size(english), static_cast<size_t>(DistributionTypeCount));
+    for (int number = 0; number < DistributionTypeCount; ++number) {
+        const std::optional<DistributionType> type = TypeFromNumber(number);
+        ASSERT_TRUE(type) << number;
+        EXPECT_EQ(TypeNumber(*type), number);
+        EXPECT_EQ(TypeListText(*type, Language::English), english[number]) << number;
     }
-    EXPECT_EQ(TypeListText(NormalType, Language::Czech), "Norm\xC3\xA1ln\xC3\xAD");
-    EXPECT_EQ(TypeListText(ExponentialType, Language::Czech), "Exponenci\xC3\xA1ln\xC3\xAD");
-    EXPECT_EQ(TypeListText(StudentType, Language::Czech), "Studentovo");
-    EXPECT_EQ(TypeListText(BetaInZeroType, Language::Czech), "Beta_v_nule");
-    EXPECT_EQ(TypeListText(BetaUniversalType, Language::Czech), "Beta_obecn\xC3\xA9");
-    EXPECT_EQ(TypeListText(WeibullType, Language::Czech), "Weibull");
+    EXPECT_FALSE(TypeFromNumber(-1));
+    EXPECT_FALSE(TypeFromNumber(DistributionTypeCount));
+    EXPECT_EQ(TypeListText(DistributionType::Normal, Language::Czech), "Norm\xC3\xA1ln\xC3\xAD");
+    EXPECT_EQ(TypeListText(DistributionType::Exponential, Language::Czech), "Exponenci\xC3\xA1ln\xC3\xAD");
+    EXPECT_EQ(TypeListText(DistributionType::Student, Language::Czech), "Studentovo");
+    EXPECT_EQ(TypeListText(DistributionType::BetaInZero, Language::Czech), "Beta_v_nule");
+    EXPECT_EQ(TypeListText(DistributionType::BetaUniversal, Language::Czech), "Beta_obecn\xC3\xA9");
+    EXPECT_EQ(TypeListText(DistributionType::Weibull, Language::Czech), "Weibull");
     SetLanguage(Language::Czech);
-    EXPECT_EQ(TypeListText(StudentType), "Studentovo");
+    EXPECT_EQ(TypeListText(DistributionType::Student), "Studentovo");
 }
 
 TEST_F(CatalogueTest, FindsTypesByEnglishText)
 {
-    EXPECT_EQ(FindTypeByEnglishText("Weibull"), WeibullType);
-    EXPECT_EQ(FindTypeByEnglishText("beta_universal"), BetaUniversalType);
-    EXPECT_EQ(FindTypeByEnglishText("L\xC3\xA9vy"), LevyType);
+    EXPECT_EQ(FindTypeByEnglishText("Weibull"), DistributionType::Weibull);
+    EXPECT_EQ(FindTypeByEnglishText("beta_universal"), DistributionType::BetaUniversal);
+    EXPECT_EQ(FindTypeByEnglishText("L\xC3\xA9vy"), DistributionType::Levy);
     SetLanguage(Language::Czech);
-    EXPECT_EQ(FindTypeByEnglishText("Exponencials"), ExponentialType);
-    EXPECT_EQ(FindTypeByEnglishText("Beta_v_nule"), -1);
-    EXPECT_EQ(FindTypeByEnglishText("Normal "), -1);
+    EXPECT_EQ(FindTypeByEnglishText("Exponencials"), DistributionType::Exponential);
+    EXPECT_EQ(FindTypeByEnglishText("Beta_v_nule"), std::nullopt);
+    EXPECT_EQ(FindTypeByEnglishText("Normal "), std::nullopt);
 }
 
 TEST_F(CatalogueTest, CaptionsAndGroupCaption)
 {
-    EXPECT_EQ(GroupCaption(NormalType), "Param.distribution :  F (x | Mi,Sigma)");
-    EXPECT_EQ(GroupCaption(SnedecorType), "Param.distribution :  F(x|n1,n2)");
-    EXPECT_EQ(ParameterCaption(CauchyType, 1), "Gama");
-    EXPECT_EQ(ParameterCaption(ParetoType, 0), "Xm");
-    EXPECT_EQ(ParameterCaption(LogNormal3PType, 2), "        Skewness");
-    EXPECT_EQ(ParameterCaption(BetaUniversalType, 3), "b");
-    EXPECT_EQ(ParameterCaption(RayleighType, 1), "");
+    EXPECT_EQ(GroupCaption(DistributionType::Normal), "Param.distribution :  F (x | Mi,Sigma)");
+    EXPECT_EQ(GroupCaption(DistributionType::Snedecor), "Param.distribution :  F(x|n1,n2)");
+    EXPECT_EQ(ParameterCaption(DistributionType::Cauchy, 1), "Gama");
+    EXPECT_EQ(ParameterCaption(DistributionType::Pareto, 0), "Xm");
+    EXPECT_EQ(ParameterCaption(DistributionType::LogNormal3P, 2), "        Skewness");
+    EXPECT_EQ(ParameterCaption(DistributionType::BetaUniversal, 3), "b");
+    EXPECT_EQ(ParameterCaption(DistributionType::Rayleigh, 1), "");
     SetLanguage(Language::Czech);
-    EXPECT_EQ(GroupCaption(GamaType), "Frekv.funkce :  F (x | k,theta)");
+    EXPECT_EQ(GroupCaption(DistributionType::Gama), "Frekv.funkce :  F (x | k,theta)");
 }
 
 TEST_F(CatalogueTest, VisibilityOfParametersAndEps)
 {
     // Parameter 2 hidden for the one-parameter types, 3 shown for 14, 19, 23, 4 only for 14.
-    for (int type = 0; type < DistributionTypeCount; ++type) {
-        const bool oneParameter = type == 10 || type == 11 || type == 12 || type == 20 || type == 21 || type == 22;
-        EXPECT_TRUE(ParameterShown(type, 0)) << type;
-        EXPECT_EQ(ParameterShown(type, 1), !oneParameter) << type;
-        EXPECT_EQ(ParameterShown(type, 2), type == 14 || type == 19 || type == 23) << type;
-        EXPECT_EQ(ParameterShown(type, 3), type == 14) << type;
+    for (const DistributionType type : AllDistributionTypes) {
+        const int n = TypeNumber(type);
+        const bool oneParameter = n == 10 || n == 11 || n == 12 || n == 20 || n == 21 || n == 22;
+        EXPECT_TRUE(ParameterShown(type, 0)) << n;
+        EXPECT_EQ(ParameterShown(type, 1), !oneParameter) << n;
+        EXPECT_EQ(ParameterShown(type, 2), n == 14 || n == 19 || n == 23) << n;
+        EXPECT_EQ(ParameterShown(type, 3), n == 14) << n;
     }
-    EXPECT_FALSE(EpsShown(UniformType, 10, 1));
-    EXPECT_FALSE(EpsShown(TriangularType, 10, 1));
-    EXPECT_TRUE(EpsShown(WeibullType, 1, 1));
-    EXPECT_FALSE(EpsShown(WeibullType, 0.9, 1));
-    EXPECT_TRUE(EpsShown(BetaInZeroType, 1.1, 1.1));
-    EXPECT_FALSE(EpsShown(BetaInZeroType, 1.1, 1));
-    EXPECT_TRUE(EpsShown(NormalType, -5, -5));
+    EXPECT_FALSE(EpsShown(DistributionType::Uniform, 10, 1));
+    EXPECT_FALSE(EpsShown(DistributionType::Triangular, 10, 1));
+    EXPECT_TRUE(EpsShown(DistributionType::Weibull, 1, 1));
+    EXPECT_FALSE(EpsShown(DistributionType::Weibull, 0.9, 1));
+    EXPECT_TRUE(EpsShown(DistributionType::BetaInZero, 1.1, 1.1));
+    EXPECT_FALSE(EpsShown(DistributionType::BetaInZero, 1.1, 1));
+    EXPECT_TRUE(EpsShown(DistributionType::Normal, -5, -5));
 }
 
 TEST_F(CatalogueTest, DefaultTexts)
 {
     EXPECT_EQ(InitialParameterTexts, (ParameterTexts{"1", "2", "1.5", "1"}));
     ParameterTexts texts = {"a", "b", "c", "d"};
-    ApplyDefaultParameterTexts(TriangularType, texts);
+    ApplyDefaultParameterTexts(DistributionType::Triangular, texts);
     EXPECT_EQ(texts, (ParameterTexts{"0", "20", "5", "d"}));
-    ApplyDefaultParameterTexts(GamaType, texts);
+    ApplyDefaultParameterTexts(DistributionType::Gama, texts);
     EXPECT_EQ(texts, (ParameterTexts{"10", "1", "1.1", "1.9"}));
 }
 

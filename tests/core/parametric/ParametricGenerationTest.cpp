@@ -10,7 +10,7 @@
 namespace morvik {
 namespace {
 
-GenerationOutcome Generate(int type, const ParameterTexts& texts, double eps = 1e-7, int bins = 128,
+GenerationOutcome Generate(DistributionType type, const ParameterTexts& texts, double eps = 1e-7, int bins = 128,
                            HistogramKind kind = HistogramKind::Discrete)
 {
     ParametricGenerator generator;
@@ -21,7 +21,7 @@ GenerationOutcome Generate(int type, const ParameterTexts& texts, double eps = 1
 double LighterEnd(const Histogram& h) { return std::min(h.Prob[0], h.Prob[static_cast<size_t>(h.Bins - 1)]); }
 
 // What every successful generation guarantees: probabilities summing to 1, the Total rule, and the layout.
-void ExpectSoundHistogram(const GenerationOutcome& outcome, int type, int bins)
+void ExpectSoundHistogram(const GenerationOutcome& outcome, DistributionType type, int bins)
 {
     const std::string label = TypeListText(type);
     ASSERT_TRUE(outcome.GenerationOk) << label;
@@ -53,7 +53,7 @@ void ExpectSoundHistogram(const GenerationOutcome& outcome, int type, int bins)
 
 TEST(ParametricGeneration, EveryTypeGeneratesWithItsDefaultTexts)
 {
-    for (int type = 0; type < DistributionTypeCount; ++type) {
+    for (const DistributionType type : AllDistributionTypes) {
         ParametricGenerator generator;
         generator.SetResetPending(true);
         const GenerationOutcome outcome = generator.VypParaRoz({type, 1e-7, 1024, HistogramKind::Discrete, {}});
@@ -63,7 +63,7 @@ TEST(ParametricGeneration, EveryTypeGeneratesWithItsDefaultTexts)
 }
 
 struct RangeCase {
-    int type;
+    DistributionType type;
     ParameterTexts texts;
     double eps;
     double expectedMin;
@@ -76,39 +76,39 @@ TEST(ParametricGeneration, TypicalParametersGiveTheRangeOfTheirRule)
 {
     const RangeCase cases[] = {
         // exp(-z^2/2) <= 1E-7 first at z = 5.68 (steps of 0.01)
-        {NormalType, {"10", "1", "1", "1"}, 1e-7, 4.32, 15.68, 1e-9},
-        {LogNormal2PType, {"10", "3", "1", "1"}, 1e-7, 1.63, 46.78, 1e-9},
-        {GumbelIType, {"10", "2", "1", "1"}, 1e-7, NAN, NAN, 0},
-        {GumbelIIType, {"10", "2", "1", "1"}, 1e-7, NAN, NAN, 0},
-        {RaisedCosineType, {"10", "2", "1", "1"}, 1e-7, 8, 12, 0},
+        {DistributionType::Normal, {"10", "1", "1", "1"}, 1e-7, 4.32, 15.68, 1e-9},
+        {DistributionType::LogNormal2P, {"10", "3", "1", "1"}, 1e-7, 1.63, 46.78, 1e-9},
+        {DistributionType::GumbelI, {"10", "2", "1", "1"}, 1e-7, NAN, NAN, 0},
+        {DistributionType::GumbelII, {"10", "2", "1", "1"}, 1e-7, NAN, NAN, 0},
+        {DistributionType::RaisedCosine, {"10", "2", "1", "1"}, 1e-7, 8, 12, 0},
         // the threshold is ten times lower: 1/(1+z^2) <= 1E-6 first at z = 1000 (steps of 0.001)
-        {CauchyType, {"10", "1", "1", "1"}, 1e-7, -990, 1010, 1e-6},
-        {FisherTippettType, {"10", "2", "1", "1"}, 1e-7, NAN, NAN, 0},
+        {DistributionType::Cauchy, {"10", "1", "1", "1"}, 1e-7, -990, 1010, 1e-6},
+        {DistributionType::FisherTippett, {"10", "2", "1", "1"}, 1e-7, NAN, NAN, 0},
         // exp(-|z|) <= 1E-7 first at |z| = 16.119
-        {LaplaceType, {"10", "1", "1", "1"}, 1e-7, -6.119, 26.119, 1e-9},
-        {LogisticType, {"10", "2", "1", "1"}, 1e-7, NAN, NAN, 0},
-        {WeibullType, {"2", "3", "1", "1"}, 1e-7, 0, NAN, 0},
-        {RayleighType, {"2", "1", "1", "1"}, 1e-7, 0, NAN, 0},
-        {LevyType, {"10", "1", "1", "1"}, 1e-3, 0, NAN, 0},
+        {DistributionType::Laplace, {"10", "1", "1", "1"}, 1e-7, -6.119, 26.119, 1e-9},
+        {DistributionType::Logistic, {"10", "2", "1", "1"}, 1e-7, NAN, NAN, 0},
+        {DistributionType::Weibull, {"2", "3", "1", "1"}, 1e-7, 0, NAN, 0},
+        {DistributionType::Rayleigh, {"2", "1", "1", "1"}, 1e-7, 0, NAN, 0},
+        {DistributionType::Levy, {"10", "1", "1", "1"}, 1e-3, 0, NAN, 0},
         // (1 + x^2/10)^-5.5 <= 1E-7 first at x = 13.4 (steps of 0.1)
-        {StudentType, {"10", "1", "1", "1"}, 1e-7, -13.4, 13.4, 1e-9},
+        {DistributionType::Student, {"10", "1", "1", "1"}, 1e-7, -13.4, 13.4, 1e-9},
         // x (1-x)^4 falls to 1E-7 of its mode value first at 0.991
-        {BetaInZeroType, {"2", "5", "1", "1"}, 1e-7, 0, 0.991, 1e-9},
+        {DistributionType::BetaInZero, {"2", "5", "1", "1"}, 1e-7, 0, 0.991, 1e-9},
         // (x - 1.1)^9 on [1.1, 1.9]: 1E-7 of the mode value at 1.1 + 0.8 * 1E-7^(1/9) = 1.233448; the last point
         // above it, in steps of a ten-thousandth of the interval (0.00008), is 1.23344
-        {BetaUniversalType, {"10", "1", "1.1", "1.9"}, 1e-7, 1.23344, 1.9, 1e-9},
-        {GamaType, {"3", "2", "1", "1"}, 1e-7, NAN, NAN, 0},
-        {SnedecorType, {"5", "10", "1", "1"}, 1e-7, 0, NAN, 0},
+        {DistributionType::BetaUniversal, {"10", "1", "1.1", "1.9"}, 1e-7, 1.23344, 1.9, 1e-9},
+        {DistributionType::Gama, {"3", "2", "1", "1"}, 1e-7, NAN, NAN, 0},
+        {DistributionType::Snedecor, {"5", "10", "1", "1"}, 1e-7, 0, NAN, 0},
         // 1/x^2 falls to 1E-7 of its value at 10 at 10 sqrt(1E7) = 31622.78; the last point above is 31622.7
-        {ParetoType, {"10", "1", "1", "1"}, 1e-7, 10, 31622.7, 1e-6},
-        {UniformType, {"-3", "7", "1", "1"}, 1e-7, -3, 7, 0},
-        {TriangularType, {"0", "20", "5", "1"}, 1e-7, 0, 20, 0},
+        {DistributionType::Pareto, {"10", "1", "1", "1"}, 1e-7, 10, 31622.7, 1e-6},
+        {DistributionType::Uniform, {"-3", "7", "1", "1"}, 1e-7, -3, 7, 0},
+        {DistributionType::Triangular, {"0", "20", "5", "1"}, 1e-7, 0, 20, 0},
         // exp(-(x-10)/10) <= 1E-7 first at x = 172 (steps of 1); the last point above is 171
-        {ExponentialType, {"10", "1", "1", "1"}, 1e-7, 10, 171, 1e-9},
-        {ChiSquareType, {"3", "1", "1", "1"}, 1e-7, 0, NAN, 0},
+        {DistributionType::Exponential, {"10", "1", "1", "1"}, 1e-7, 10, 171, 1e-9},
+        {DistributionType::ChiSquare, {"3", "1", "1", "1"}, 1e-7, 0, NAN, 0},
         // exp(-(x-10)) <= 1E-8 first at x = 28.5 (steps of 0.1); the last point above is 28.4
-        {HalfLogisticType, {"10", "1", "1", "1"}, 1e-7, 10, 28.4, 1e-9},
-        {LogNormal3PType, {"10", "1", "1.5", "1"}, 1e-7, NAN, NAN, 0},
+        {DistributionType::HalfLogistic, {"10", "1", "1", "1"}, 1e-7, 10, 28.4, 1e-9},
+        {DistributionType::LogNormal3P, {"10", "1", "1.5", "1"}, 1e-7, NAN, NAN, 0},
     };
     for (const RangeCase& c : cases) {
         const GenerationOutcome outcome = Generate(c.type, c.texts, c.eps, 200);
@@ -134,22 +134,22 @@ std::pair<double, double> Moments(const Histogram& h)
 TEST(ParametricGeneration, BothGumbelTypesCentreOnTheTypedMean)
 {
     // Gumbelovo_II is the smallest-value form: its location lies 0.577/A above Mi, not below.
-    for (int type : {GumbelIType, GumbelIIType}) {
+    for (const DistributionType type : {DistributionType::GumbelI, DistributionType::GumbelII}) {
         const GenerationOutcome outcome = Generate(type, {"10", "2", "1", "1"}, 1e-7, 1024);
         ASSERT_TRUE(outcome.result);
         const auto [mean, sd] = Moments(outcome.result->histogram);
         EXPECT_NEAR(mean, 10, 0.01) << TypeListText(type);
         EXPECT_NEAR(sd, 2, 0.01) << TypeListText(type);
     }
-    const GenerationOutcome second = Generate(GumbelIIType, {"10", "2", "1", "1"});
+    const GenerationOutcome second = Generate(DistributionType::GumbelII, {"10", "2", "1", "1"});
     ASSERT_TRUE(second.result);
     EXPECT_LT(second.result->outerMax - 10, 10 - second.result->outerMin);  // its long tail is the lower one
 }
 
 TEST(ParametricGeneration, LogNormal3PMirrorsWithTheSignOfItsSkewness)
 {
-    const GenerationOutcome right = Generate(LogNormal3PType, {"10", "1", "1.5", "1"});
-    const GenerationOutcome left = Generate(LogNormal3PType, {"10", "1", "-1.5", "1"});
+    const GenerationOutcome right = Generate(DistributionType::LogNormal3P, {"10", "1", "1.5", "1"});
+    const GenerationOutcome left = Generate(DistributionType::LogNormal3P, {"10", "1", "-1.5", "1"});
     ASSERT_TRUE(right.result && left.result);
     const Histogram& r = right.result->histogram;
     const Histogram& l = left.result->histogram;
@@ -161,7 +161,7 @@ TEST(ParametricGeneration, LogNormal3PMirrorsWithTheSignOfItsSkewness)
 
 TEST(ParametricGeneration, UniformOverZeroToTwenty)
 {
-    const GenerationOutcome outcome = Generate(UniformType, {"0", "20", "5", "1"}, 1e-7, 256);
+    const GenerationOutcome outcome = Generate(DistributionType::Uniform, {"0", "20", "5", "1"}, 1e-7, 256);
     ASSERT_TRUE(outcome.result);
     const Histogram& h = outcome.result->histogram;
     for (int i = 0; i < 256; ++i) EXPECT_EQ(h.Prob[static_cast<size_t>(i)], 1.0 / 256);
@@ -175,17 +175,17 @@ TEST(ParametricGeneration, UniformOverZeroToTwenty)
 TEST(ParametricGeneration, TriangularWithItsPeakAtAnEnd)
 {
     for (const char* c : {"0", "20"}) {
-        const GenerationOutcome outcome = Generate(TriangularType, {"0", "20", c, "1"}, 1e-7, 100);
-        ExpectSoundHistogram(outcome, TriangularType, 100);
+        const GenerationOutcome outcome = Generate(DistributionType::Triangular, {"0", "20", c, "1"}, 1e-7, 100);
+        ExpectSoundHistogram(outcome, DistributionType::Triangular, 100);
     }
 }
 
 TEST(ParametricGeneration, TailIntervalsBelowHalfAnObservationAreCleared)
 {
     // Beta_in_zero (10, 1): x^9 at the first centre is about 1E-30 of the last; far below one observation.
-    const GenerationOutcome outcome = Generate(BetaInZeroType, {"10", "1", "1", "1"}, 1e-7, 1024);
+    const GenerationOutcome outcome = Generate(DistributionType::BetaInZero, {"10", "1", "1", "1"}, 1e-7, 1024);
     ASSERT_TRUE(outcome.result);
-    DensityState state{BetaInZeroType, 10, 1, 1, 1};
+    DensityState state{DistributionType::BetaInZero, 10, 1, 1, 1};
     ComputeConstants(state);
     const double width = (outcome.result->outerMax - outcome.result->outerMin) / 1024;
     EXPECT_GT(DensityAt(state, outcome.result->outerMin + width / 2), 0);
@@ -204,7 +204,7 @@ TEST(ParametricGeneration, TailIntervalsBelowHalfAnObservationAreCleared)
 TEST(ParametricGeneration, PureDiscreteLaysTheValuesOnTheRangeEnds)
 {
     const GenerationOutcome outcome =
-        Generate(NormalType, {"10", "1", "1", "1"}, 1e-7, 100, HistogramKind::PureDiscrete);
+        Generate(DistributionType::Normal, {"10", "1", "1", "1"}, 1e-7, 100, HistogramKind::PureDiscrete);
     ASSERT_TRUE(outcome.result);
     const GeneratedHistogram& g = *outcome.result;
     EXPECT_EQ(g.kind, HistogramKind::PureDiscrete);
@@ -220,28 +220,29 @@ TEST(ParametricGeneration, PendingResetWritesTheDefaultTextsOnce)
     EXPECT_EQ(generator.Texts(), InitialParameterTexts);
     generator.SetTexts({"3", "4", "6", "8"});
     generator.SetResetPending(true);
-    GenerationOutcome outcome = generator.VypParaRoz({UniformType, 1e-7, 128, HistogramKind::Discrete, {}});
+    GenerationOutcome outcome =
+        generator.VypParaRoz({DistributionType::Uniform, 1e-7, 128, HistogramKind::Discrete, {}});
     EXPECT_EQ(generator.Texts(), (ParameterTexts{"0", "20", "5", "8"}));
     EXPECT_FALSE(generator.ResetPending());
     ASSERT_TRUE(outcome.result);
     EXPECT_EQ(outcome.result->outerMax, 20);
 
     generator.SetText(1, "30");
-    outcome = generator.VypParaRoz({UniformType, 1e-7, 128, HistogramKind::Discrete, {}});
+    outcome = generator.VypParaRoz({DistributionType::Uniform, 1e-7, 128, HistogramKind::Discrete, {}});
     ASSERT_TRUE(outcome.result);
     EXPECT_EQ(outcome.result->outerMax, 30);
 }
 
 TEST(ParametricGeneration, HalfLogisticDescribesItsParameterInTheWindowToo)
 {
-    EXPECT_EQ(Generate(HalfLogisticType, {"-5", "1", "1", "1"}).description, "Delta=-5)");
-    EXPECT_EQ(Generate(NormalType, {"10", "1", "1", "1"}).description, "");
+    EXPECT_EQ(Generate(DistributionType::HalfLogistic, {"-5", "1", "1", "1"}).description, "Delta=-5)");
+    EXPECT_EQ(Generate(DistributionType::Normal, {"10", "1", "1", "1"}).description, "");
 }
 
 TEST(ParametricGeneration, ListTextsFollowTheLanguage)
 {
     SetLanguage(Language::Czech);
-    const GenerationOutcome outcome = Generate(NormalType, {"10", "1", "1", "1"});
+    const GenerationOutcome outcome = Generate(DistributionType::Normal, {"10", "1", "1", "1"});
     SetLanguage(Language::English);
     ASSERT_TRUE(outcome.result);
     EXPECT_EQ(outcome.result->name, "ParRoz_Norm\xC3\xA1ln\xC3\xAD");
@@ -251,8 +252,8 @@ TEST(ParametricGeneration, ListTextsFollowTheLanguage)
 TEST(ParametricGeneration, LogNormalWithARangeFromZeroHasNoFault)
 {
     // A wide log-normal reaches down to x = 0, where the density is 0, not a 0/0 fault.
-    const GenerationOutcome outcome = Generate(LogNormal2PType, {"1", "100", "1", "1"});
-    ExpectSoundHistogram(outcome, LogNormal2PType, 128);
+    const GenerationOutcome outcome = Generate(DistributionType::LogNormal2P, {"1", "100", "1", "1"});
+    ExpectSoundHistogram(outcome, DistributionType::LogNormal2P, 128);
 }
 
 }  // namespace morvik

@@ -42,7 +42,9 @@ std::vector<SweepCase> ReadFixture()
         fields >> kind;
         if (kind == "case") {
             SweepCase c;
-            fields >> c.d.type >> c.p[0] >> c.p[1] >> c.p[2] >> c.p[3] >> c.expect;
+            int type = -1;
+            fields >> type >> c.p[0] >> c.p[1] >> c.p[2] >> c.p[3] >> c.expect;
+            c.d.type = TypeFromNumber(type).value();
             for (size_t i = 0; i < 4; ++i) c.d.p[i] = c.p[i];
             cases.push_back(c);
         } else if (kind == "at" && !cases.empty()) {
@@ -77,12 +79,12 @@ double AllowedOutside(const SweepCase& c)
 {
     const double p1 = c.p[0], p2 = c.p[1];
     switch (c.d.type) {
-    case CauchyType: return 1e-3;
-    case StudentType: return p1 < 3 ? 2e-2 : 1e-4;
-    case LevyType: return 5e-3;  // a tail falling as x^-1.5 holds about 0.4 % beyond 1e-7 of the peak
-    case ParetoType: return std::pow(1e-7, p2 / (p2 + 1)) * 2;
-    case SnedecorType: return p2 < 3 ? 2e-2 : 1e-4;
-    case LogNormal2PType: return p2 / p1 > 2 ? 1e-3 : 1e-5;
+    case DistributionType::Cauchy: return 1e-3;
+    case DistributionType::Student: return p1 < 3 ? 2e-2 : 1e-4;
+    case DistributionType::Levy: return 5e-3;  // a tail falling as x^-1.5 holds about 0.4 % beyond 1e-7 of the peak
+    case DistributionType::Pareto: return std::pow(1e-7, p2 / (p2 + 1)) * 2;
+    case DistributionType::Snedecor: return p2 < 3 ? 2e-2 : 1e-4;
+    case DistributionType::LogNormal2P: return p2 / p1 > 2 ? 1e-3 : 1e-5;
     default: return 1e-5;
     }
 }
@@ -150,9 +152,10 @@ TEST(ParametricSweep, EveryGenerationIsExactOrRefusedWithAMessage)
                     << "interval " << i;
             }
             // The range leaves out little: the types that start at P1 (or span a fixed range) by their rule.
-            const bool fromP1 = c.d.type == ExponentialType || c.d.type == HalfLogisticType;
+            const bool fromP1 = c.d.type == DistributionType::Exponential || c.d.type == DistributionType::HalfLogistic;
             const double below = fromP1 ? 0 : static_cast<double>(ExactCdf(c.d, min));
-            const double above = c.d.type == HalfLogisticType && max < 0 ? 1 : static_cast<double>(ExactCcdf(c.d, max));
+            const double above =
+                c.d.type == DistributionType::HalfLogistic && max < 0 ? 1 : static_cast<double>(ExactCcdf(c.d, max));
             EXPECT_LE(below + above, AllowedOutside(c))
                 << "range " << static_cast<double>(min) << " .. " << static_cast<double>(max) << " leaves out " << below
                 << " + " << above;
@@ -168,12 +171,13 @@ TEST(ParametricSweep, RandomParametersGenerateExactlyOrAreRefused)
     auto magnitude = [&] { return std::pow(10.0, std::uniform_real_distribution<double>(-6, 12)(random)); };
     auto sign = [&] { return std::uniform_int_distribution<int>(0, 3)(random) == 0 ? -1.0 : 1.0; };
     for (int run = 0; run < 480; ++run) {
-        const int type = run % DistributionTypeCount;
+        const DistributionType type = AllDistributionTypes[static_cast<size_t>(run % DistributionTypeCount)];
         std::array<double, 4> p{sign() * magnitude(), magnitude(), magnitude(), 0};
-        if (type == BetaUniversalType) p[3] = p[2] + magnitude();
-        if (type == UniformType || type == TriangularType) p[1] = p[0] + magnitude();
-        if (type == TriangularType) p[2] = p[0] + (p[1] - p[0]) * std::uniform_real_distribution<double>(0, 1)(random);
-        if (type == LogNormal3PType)
+        if (type == DistributionType::BetaUniversal) p[3] = p[2] + magnitude();
+        if (type == DistributionType::Uniform || type == DistributionType::Triangular) p[1] = p[0] + magnitude();
+        if (type == DistributionType::Triangular)
+            p[2] = p[0] + (p[1] - p[0]) * std::uniform_real_distribution<double>(0, 1)(random);
+        if (type == DistributionType::LogNormal3P)
             p[2] = sign() * std::pow(10.0, std::uniform_real_distribution<double>(-2, 2)(random));
         const ExactDistribution d{type, {p[0], p[1], p[2], p[3]}};
         const std::string label =

@@ -1,5 +1,7 @@
 // Searches that stride over smooth tails end exactly where stepping one point at a time ends.
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <random>
 #include <string>
@@ -9,6 +11,7 @@
 #include "core/parametric/Densities.h"
 #include "core/parametric/DistributionCatalogue.h"
 #include "core/parametric/FloatingPointGuard.h"
+#include "core/parametric/GenerationWork.h"
 #include "core/parametric/RangeSearch.h"
 
 namespace morvik {
@@ -16,21 +19,13 @@ namespace {
 
 enum class Rule { Threshold, Ratio, FromZero, Pareto, Upward, Interval };
 
-struct Family {
-    int type;
-    Rule rule;
-    // Random parameters P1, P2, the start x0 and the step for them.
-    std::function<void(std::mt19937_64&, DensityState&, long double& x0, long double& step)> draw;
-    double epsExponentMin;  // heavier tails get larger cut-offs so that stepping stays quick
-};
-
 double Uniform(std::mt19937_64& random, double low, double high)
 {
     return std::uniform_real_distribution<double>(low, high)(random);
 }
 
-// The search of the family's rule; `outcome` is the range found or the name of what stopped it.
-std::string Search(const Family& family, const DensityState& state, long double x0, long double step, long double eps,
+// The search of a rule from x0; the range found or the name of what stopped it.
+std::string Search(Rule rule, const DensityState& state, long double x0, long double step, long double eps,
                    TailShape shape)
 {
     const DensityFunction f = [&state](long double x) {
@@ -42,7 +37,7 @@ std::string Search(const Family& family, const DensityState& state, long double 
     ClearFloatFlags();
     try {
         SearchRange range;
-        switch (family.rule) {
+        switch (rule) {
         case Rule::Threshold: range = ThresholdSearch(f, x0, step, eps, shape); break;
         case Rule::Ratio: range = RatioSearch(f, x0, step, eps, shape); break;
         case Rule::FromZero: range = SearchFromZero(f, x0, step, eps, shape); break;
@@ -62,117 +57,122 @@ std::string Search(const Family& family, const DensityState& state, long double 
     }
 }
 
-TEST(StridedSearch, EndsWhereSteppingEndsForRandomParameters)
+using Parameters = std::array<double, 4>;
+
+// Random parameters of a type over ordinary values, and the smallest exponent of the Eps drawn with them (heavier
+// tails get larger cut-offs, so that stepping to their ends stays quick). Every type has a draw: a new type does
+// not compile here until it has one.
+struct Draw {
+    std::function<Parameters(std::mt19937_64&)> parameters;
+    double epsExponentMin;
+};
+
+Draw DrawOf(DistributionType type)
 {
+    using T = DistributionType;
     using R = std::mt19937_64;
-    // clang-format off
-    const Family families[] = {
-        {NormalType, Rule::Threshold,
-         [](R& r, DensityState& s, long double& x0, long double& step) {
-             s.P1 = Uniform(r, -20, 20), s.P2 = Uniform(r, 0.05, 5), x0 = s.P1, step = 0.01L * s.P2;
-         }, -14},
-        {CauchyType, Rule::Threshold,
-         [](R& r, DensityState& s, long double& x0, long double& step) {
-             s.P1 = Uniform(r, -20, 20), s.P2 = Uniform(r, 0.05, 5), x0 = s.P1, step = 0.001L * s.P2;
-         }, -5},
-        {LaplaceType, Rule::Threshold,
-         [](R& r, DensityState& s, long double& x0, long double& step) {
-             s.P1 = Uniform(r, -20, 20), s.P2 = Uniform(r, 0.05, 5), x0 = s.P1, step = 0.001L * s.P2;
-         }, -12},
-        {LogisticType, Rule::Threshold,
-         [](R& r, DensityState& s, long double& x0, long double& step) {
-             s.P1 = Uniform(r, -20, 20), s.P2 = Uniform(r, 0.05, 5), x0 = s.P1, step = 0.001L * s.P2;
-         }, -12},
-        {StudentType, Rule::Threshold,
-         [](R& r, DensityState& s, long double& x0, long double& step) {
-             s.P1 = Uniform(r, 0.7, 40), x0 = 0, step = 0.1L;
-         }, -6},
-        {GumbelIType, Rule::Ratio,
-         [](R& r, DensityState& s, long double& x0, long double& step) {
-             s.P1 = Uniform(r, -20, 20), s.P2 = Uniform(r, 0.05, 5), x0 = s.P1, step = 0.001L * s.P2;
-         }, -12},
-        {GumbelIIType, Rule::Ratio,
-         [](R& r, DensityState& s, long double& x0, long double& step) {
-             s.P1 = Uniform(r, -20, 20), s.P2 = Uniform(r, 0.05, 5), x0 = s.P1, step = 0.001L * s.P2;
-         }, -12},
-        {FisherTippettType, Rule::Ratio,
-         [](R& r, DensityState& s, long double& x0, long double& step) {
-             s.P1 = Uniform(r, -20, 20), s.P2 = Uniform(r, 0.05, 5), x0 = s.P1, step = 0.001L * s.P2;
-         }, -12},
-        {LogNormal2PType, Rule::Ratio,
-         [](R& r, DensityState& s, long double& x0, long double& step) {
-             s.P1 = Uniform(r, 1, 30), s.P2 = s.P1 * Uniform(r, 0.02, 0.6), x0 = s.P1, step = 0.01L * s.P2;
-         }, -10},
-        {WeibullType, Rule::FromZero,
-         [](R& r, DensityState& s, long double& x0, long double& step) {
-             s.P1 = Uniform(r, 0.5, 6), s.P2 = Uniform(r, 0.2, 20);
-             step = 0.001L * (s.P2 > 1 ? std::max(s.P1, s.P2) : std::min(s.P1, s.P2));
-             x0 = s.P1 > 1 ? s.P2 * std::pow((s.P1 - 1) / s.P1, 1 / s.P1) : 0.00001L;
-         }, -8},
-        {RayleighType, Rule::FromZero,
-         [](R& r, DensityState& s, long double& x0, long double& step) {
-             s.P1 = Uniform(r, 0.1, 20), x0 = s.P1, step = 0.001L * s.P1;
-         }, -8},
-        {LevyType, Rule::FromZero,
-         [](R& r, DensityState& s, long double& x0, long double& step) {
-             s.P1 = Uniform(r, 0.5, 20), x0 = s.P1 / 3, step = 0.001L * s.P1;
-         }, -4},
-        {GamaType, Rule::FromZero,
-         [](R& r, DensityState& s, long double& x0, long double& step) {
-             s.P1 = Uniform(r, 1, 40), s.P2 = Uniform(r, 0.1, 5), x0 = (s.P1 - 1) * s.P2, step = 0.001L * s.P2;
-         }, -14},
-        {SnedecorType, Rule::FromZero,
-         [](R& r, DensityState& s, long double& x0, long double& step) {
-             s.P1 = Uniform(r, 1, 30), s.P2 = Uniform(r, 1, 30), x0 = 0.5, step = 0.01L;
-         }, -5},
-        {ChiSquareType, Rule::FromZero,
-         [](R& r, DensityState& s, long double& x0, long double& step) {
-             s.P1 = Uniform(r, 1, 40), x0 = s.P1, step = 0.01L;
-         }, -10},
-        {ParetoType, Rule::Pareto,
-         [](R& r, DensityState& s, long double& x0, long double& step) {
-             s.P1 = Uniform(r, 0.2, 20), s.P2 = Uniform(r, 0.8, 6), x0 = s.P1;
-             step = 0.1L;
-             if (s.P2 > 1) step /= s.P2;
-             if (s.P1 < 1) step *= s.P1;
-         }, -6},
-        {ExponentialType, Rule::Upward,
-         [](R& r, DensityState& s, long double& x0, long double& step) {
-             s.P1 = Uniform(r, 0.1, 20), x0 = s.P1, step = 0.1L * s.P1;
-         }, -14},
-        {HalfLogisticType, Rule::Upward,
-         [](R& r, DensityState& s, long double& x0, long double& step) {
-             s.P1 = Uniform(r, -20, 20), x0 = s.P1, step = 0.1L;
-         }, -14},
-        // LogNormal_3P on one side of its threshold, whatever its skewness.
-        {LogNormal3PType, Rule::Ratio,
-         [](R& r, DensityState& s, long double& x0, long double& step) {
-             s.P1 = Uniform(r, -20, 20), s.P2 = Uniform(r, 0.05, 5), s.P3 = Uniform(r, 0.2, 12) * (Uniform(r, -1, 1) < 0 ? -1 : 1);
-             x0 = s.P1, step = 0.01L * s.P2;
-         }, -10},
-        // Beta_universal, any exponents: the climb from a bisects too.
-        {BetaUniversalType, Rule::Interval,
-         [](R& r, DensityState& s, long double& x0, long double& step) {
-             s.P1 = Uniform(r, 0.3, 30), s.P2 = Uniform(r, 0.3, 30), s.P3 = Uniform(r, -50, 50);
-             s.P4 = s.P3 + Uniform(r, 0.2, 4), x0 = s.P3, step = 0.0001L;
-         }, -12},
-    };
-    // clang-format on
+    // A location anywhere and a scale of either size.
+    auto locationScale = [](R& r) { return Parameters{Uniform(r, -20, 20), Uniform(r, 0.05, 5), 0, 0}; };
+    switch (type) {
+    case T::Normal: return {locationScale, -14};
+    case T::Cauchy: return {locationScale, -5};
+    case T::Laplace:
+    case T::Logistic:
+    case T::GumbelI:
+    case T::GumbelII:
+    case T::FisherTippett: return {locationScale, -12};
+    case T::RaisedCosine: return {locationScale, -12};
+    case T::Student: return {[](R& r) { return Parameters{Uniform(r, 0.7, 40), 0, 0, 0}; }, -6};
+    case T::LogNormal2P:
+        return {[](R& r) {
+                    const double mean = Uniform(r, 1, 30);
+                    return Parameters{mean, mean * Uniform(r, 0.02, 0.6), 0, 0};
+                },
+                -10};
+    case T::Weibull: return {[](R& r) { return Parameters{Uniform(r, 0.5, 6), Uniform(r, 0.2, 20), 0, 0}; }, -8};
+    case T::Rayleigh: return {[](R& r) { return Parameters{Uniform(r, 0.1, 20), 0, 0, 0}; }, -8};
+    case T::Levy: return {[](R& r) { return Parameters{Uniform(r, 0.5, 20), 0, 0, 0}; }, -4};
+    case T::Gama: return {[](R& r) { return Parameters{Uniform(r, 1, 40), Uniform(r, 0.1, 5), 0, 0}; }, -14};
+    case T::Snedecor: return {[](R& r) { return Parameters{Uniform(r, 1, 30), Uniform(r, 1, 30), 0, 0}; }, -5};
+    case T::ChiSquare: return {[](R& r) { return Parameters{Uniform(r, 1, 40), 0, 0, 0}; }, -10};
+    case T::Pareto: return {[](R& r) { return Parameters{Uniform(r, 0.2, 20), Uniform(r, 0.8, 6), 0, 0}; }, -6};
+    case T::Exponential: return {[](R& r) { return Parameters{Uniform(r, 0.1, 20), 0, 0, 0}; }, -14};
+    case T::HalfLogistic: return {[](R& r) { return Parameters{Uniform(r, -20, 20), 0, 0, 0}; }, -14};
+    // On one side of its threshold, whatever the sign of its skewness.
+    case T::LogNormal3P:
+        return {[](R& r) {
+                    const double sign = Uniform(r, -1, 1) < 0 ? -1 : 1;
+                    return Parameters{Uniform(r, 0.5, 20), Uniform(r, 0.05, 5), Uniform(r, 0.2, 12) * sign, 0};
+                },
+                -10};
+    case T::BetaInZero: return {[](R& r) { return Parameters{Uniform(r, 0.3, 30), Uniform(r, 0.3, 30), 0, 0}; }, -12};
+    // Any exponents: the climb from a bisects too.
+    case T::BetaUniversal:
+        return {[](R& r) {
+                    const double a = Uniform(r, -50, 50);
+                    return Parameters{Uniform(r, 0.3, 30), Uniform(r, 0.3, 30), a, a + Uniform(r, 0.2, 4)};
+                },
+                -12};
+    case T::Uniform:
+    case T::Triangular:
+        return {[](R& r) {
+                    const double a = Uniform(r, -20, 20), b = a + Uniform(r, 0.1, 10);
+                    return Parameters{a, b, a + (b - a) * Uniform(r, 0, 1), 0};
+                },
+                -12};
+    }
+    return {};
+}
+
+std::string Text(double value)
+{
+    char text[40];
+    std::snprintf(text, sizeof text, "%.17g", value);
+    return text;
+}
+
+// The range a generation of the type finds with the searches assuming `tails`, or what refused it.
+std::string FoundRange(DistributionType type, const Parameters& p, long double eps, TailShape tails)
+{
+    GenerationWork work;
+    work.type = type;
+    work.eps = eps;
+    work.bins = 128;
+    ParameterTexts texts = {Text(p[0]), Text(p[1]), Text(p[2]), Text(p[3])};
+    if (CheckParameters(0, type, texts, work.parameters)) return "not numbers";
+    std::string description;
+    try {
+        ClearFloatFlags();
+        SetUpType(work, texts, description);
+        work.tails = tails;
+        FindRange(work);
+        return Text(work.min) + " .. " + Text(work.max);
+    } catch (const GenerationFailure& failure) {
+        return "refused " + (failure.refusal ? failure.refusal->message.text : std::string());
+    } catch (const SearchRefused&) {
+        return "refused";
+    } catch (const ScanRejected&) {
+        return "rejected";
+    } catch (const FloatingPointFault& fault) {
+        return "fault " + std::to_string(static_cast<int>(fault.fault));
+    }
+}
+
+// Every type whose row lets the searches bisect over its tails finds the range that stepping one point at a time
+// finds; a type that steps finds it by stepping either way.
+TEST(StridedSearch, EveryTypeEndsWhereSteppingEndsForRandomParameters)
+{
     std::mt19937_64 random(2024);
-    for (const Family& family : families) {
+    for (const DistributionType type : AllDistributionTypes) {
+        const Draw draw = DrawOf(type);
+        const TailShape tails = DistributionTypeInfo(type).tails;
         for (int i = 0; i < 12; ++i) {
-            DensityState state;
-            state.type = family.type;
-            long double x0 = 0, step = 0;
-            family.draw(random, state, x0, step);
-            ClearFloatFlags();
-            ComputeConstants(state);
-            const long double eps = std::pow(10.0L, Uniform(random, family.epsExponentMin, -1));
-            const std::string stepped = Search(family, state, x0, step, eps, TailShape::Unknown);
-            const std::string strided = Search(family, state, x0, step, eps, TailShape::SmoothTails);
-            EXPECT_EQ(strided, stepped) << TypeListText(family.type) << " P1 " << static_cast<double>(state.P1)
-                                        << " P2 " << static_cast<double>(state.P2) << " eps "
-                                        << static_cast<double>(eps);
+            const Parameters p = draw.parameters(random);
+            const long double eps = std::pow(10.0L, Uniform(random, draw.epsExponentMin, -1));
+            const std::string stepped = FoundRange(type, p, eps, TailShape::Unknown);
+            EXPECT_EQ(FoundRange(type, p, eps, tails), stepped)
+                << TypeListText(type) << " P " << p[0] << " " << p[1] << " " << p[2] << " " << p[3] << " eps "
+                << static_cast<double>(eps);
         }
     }
 }
@@ -181,7 +181,6 @@ TEST(StridedSearch, EndsWhereSteppingEndsForRandomParameters)
 // is, so the search ends (once refused as a plateau where 1 + x^2 / n rounded to 1) where stepping ends.
 TEST(StridedSearch, StudentOfHugeDegreesEndsWhereSteppingEnds)
 {
-    const Family student{StudentType, Rule::Threshold, nullptr, 0};
     struct Case {
         long double n;
         long double eps;
@@ -189,12 +188,12 @@ TEST(StridedSearch, StudentOfHugeDegreesEndsWhereSteppingEnds)
     const Case cases[] = {{1e17L, 1e-7L}, {1e20L, 1e-7L}, {1e24L, 1e-3L}, {1e26L, 1e-8L}, {6.4e91L, 1e-7L}};
     for (const Case& c : cases) {
         DensityState state;
-        state.type = StudentType;
+        state.type = DistributionType::Student;
         state.P1 = c.n;
         ClearFloatFlags();
         ComputeConstants(state);
-        const std::string stepped = Search(student, state, 0, 0.1L, c.eps, TailShape::Unknown);
-        const std::string strided = Search(student, state, 0, 0.1L, c.eps, TailShape::SmoothTails);
+        const std::string stepped = Search(Rule::Threshold, state, 0, 0.1L, c.eps, TailShape::Unknown);
+        const std::string strided = Search(Rule::Threshold, state, 0, 0.1L, c.eps, TailShape::SmoothTails);
         EXPECT_NE(stepped, "refused") << static_cast<double>(c.n);
         EXPECT_EQ(strided, stepped) << static_cast<double>(c.n) << " eps " << static_cast<double>(c.eps);
     }
@@ -218,15 +217,14 @@ TEST(StridedSearch, BetaWithOneExponentZeroScansAsSteppingDoes)
         {1, 0.25L, 0, 30, 1e-7L},        // (b - x)^-0.75 rises towards b
     };
     // clang-format on
-    const Family beta{BetaUniversalType, Rule::Interval, nullptr, 0};
     for (const Case& c : cases) {
         DensityState state;
-        state.type = BetaUniversalType;
+        state.type = DistributionType::BetaUniversal;
         state.P1 = c.alfa, state.P2 = c.beta, state.P3 = c.a, state.P4 = c.b;
         ClearFloatFlags();
         ComputeConstants(state);
-        EXPECT_EQ(Search(beta, state, c.a, 0.0001L, c.eps, TailShape::SmoothTails),
-                  Search(beta, state, c.a, 0.0001L, c.eps, TailShape::Unknown))
+        EXPECT_EQ(Search(Rule::Interval, state, c.a, 0.0001L, c.eps, TailShape::SmoothTails),
+                  Search(Rule::Interval, state, c.a, 0.0001L, c.eps, TailShape::Unknown))
             << "alfa " << static_cast<double>(c.alfa) << " beta " << static_cast<double>(c.beta);
     }
 }
@@ -234,19 +232,18 @@ TEST(StridedSearch, BetaWithOneExponentZeroScansAsSteppingDoes)
 // Half-Logistic far below 0: the density rises to its peak at 0 and falls. The upward scan passes the rise.
 TEST(StridedSearch, UpwardScanPassesARise)
 {
-    const Family halfLogistic{HalfLogisticType, Rule::Upward, nullptr, 0};
     struct Case {
         long double p1, eps;
     };
     const Case cases[] = {{-2000, 1e-8L}, {-800.5L, 1e-7L}, {-50, 0.5L}, {-3000, 1}};
     for (const Case& c : cases) {
         DensityState state;
-        state.type = HalfLogisticType;
+        state.type = DistributionType::HalfLogistic;
         state.P1 = c.p1;
         ClearFloatFlags();
         ComputeConstants(state);
-        const std::string stepped = Search(halfLogistic, state, c.p1, 0.1L, c.eps, TailShape::Unknown);
-        EXPECT_EQ(Search(halfLogistic, state, c.p1, 0.1L, c.eps, TailShape::SmoothTails), stepped)
+        const std::string stepped = Search(Rule::Upward, state, c.p1, 0.1L, c.eps, TailShape::Unknown);
+        EXPECT_EQ(Search(Rule::Upward, state, c.p1, 0.1L, c.eps, TailShape::SmoothTails), stepped)
             << static_cast<double>(c.p1);
     }
 }

@@ -40,20 +40,21 @@ TEST(FitRanking, NormalDataAreRankedByCloseness)
     ASSERT_GT(ranking.acceptedCount, 3);
     EXPECT_EQ(static_cast<int>(ranking.rows.size()), ranking.acceptedCount);
 
-    std::set<int> accepted;
+    std::set<DistributionType> accepted;
     for (int i = 0; i < DistributionTypeCount; ++i) {
         const RankedFit& fit = ranking.ranked[static_cast<size_t>(i)];
         if (i > 0) { EXPECT_GE(ranking.ranked[static_cast<size_t>(i - 1)].closeness, fit.closeness); }
         EXPECT_EQ(i < ranking.acceptedCount, FitAccepted(fit.closeness)) << i;
         if (fit.closeness > 0) accepted.insert(fit.type);
     }
-    for (int never : {CauchyType, LevyType, ParetoType, UniformType, TriangularType}) {
-        EXPECT_FALSE(accepted.count(never)) << never;
+    for (const DistributionType never : {DistributionType::Cauchy, DistributionType::Levy, DistributionType::Pareto,
+                                         DistributionType::Uniform, DistributionType::Triangular}) {
+        EXPECT_FALSE(accepted.count(never)) << TypeListText(never);
     }
-    ASSERT_TRUE(accepted.count(NormalType));
+    ASSERT_TRUE(accepted.count(DistributionType::Normal));
 
     // The normal fit describes the data: its moments, and a Kolmogorov-Smirnov test that does not reject it.
-    const FitRow* normal = ranking.RowOf(NormalType);
+    const FitRow* normal = ranking.RowOf(DistributionType::Normal);
     ASSERT_NE(normal, nullptr);
     EXPECT_NEAR(normal->mean, data.mean, 0.01);
     // The fit's histogram holds each interval's probability, so its deviation (taken at the interval centres) is
@@ -63,7 +64,7 @@ TEST(FitRanking, NormalDataAreRankedByCloseness)
     ASSERT_TRUE(normal->goodness);
     EXPECT_LT(normal->goodness->ksD, 0.03);
     EXPECT_GT(normal->goodness->ksP, 0.05);
-    EXPECT_EQ(normal->fields[FieldName], TypeListText(NormalType));
+    EXPECT_EQ(normal->fields[FieldName], TypeListText(DistributionType::Normal));
     EXPECT_EQ(normal->parameters.find(')'), std::string::npos);
     // The copied mean and deviation read as the data's summary shows them, not at full precision.
     EXPECT_EQ(normal->parameters, "Mi=" + StrNaCarku(data.mean) + ",Sigma=" + StrNaCarku(data.stdDev));
@@ -76,7 +77,7 @@ TEST(FitRanking, NormalDataAreRankedByCloseness)
     EXPECT_DOUBLE_EQ(ranking.rawRow.mean, histogram.statistics.mean);
 
     // The Weibull shape is one of the values of the grid.
-    if (accepted.count(WeibullType)) {
+    if (accepted.count(DistributionType::Weibull)) {
         const double k = ranking.weibullShape;
         const int i = static_cast<int>(std::lround((k - 1.5) * 100));
         EXPECT_EQ(k, WeibullShape(i));
@@ -88,13 +89,13 @@ TEST(FitRanking, FitRowsUseTheCentresOfTheEndIntervals)
     const RawDataSet data = ReadFixture("normal-2000.txt");
     const RawHistogram histogram = HistogramOf(data, 16);
     const FitRanking ranking = RankFits({data, histogram, 1e-7});
-    const FitRow* normal = ranking.RowOf(NormalType);
+    const FitRow* normal = ranking.RowOf(DistributionType::Normal);
     ASSERT_NE(normal, nullptr);
 
     ParametricGenerator generator;
     const FitSource source{data, histogram, 1e-7};
-    const GenerationOutcome own =
-        generator.VypParaRoz({NormalType, 1e-7, 16, HistogramKind::Discrete, MakeFitInputs(source, 0, true)});
+    const GenerationOutcome own = generator.VypParaRoz(
+        {DistributionType::Normal, 1e-7, 16, HistogramKind::Discrete, MakeFitInputs(source, 0, true)});
     ASSERT_TRUE(own.result);
     const double min = own.result->outerMin, max = own.result->outerMax, h = (max - min) / 16;
     const auto& prob = own.result->histogram.Prob;
@@ -121,17 +122,18 @@ TEST(FitRanking, AFaultRejectsOnlyItsType)
     ASSERT_FALSE(ranking.refusal);
     EXPECT_GT(ranking.acceptedCount, 0);
     ASSERT_EQ(ranking.rejected.size(), 2u);
-    EXPECT_EQ(ranking.rejected[0].type, StudentType);
-    EXPECT_EQ(ranking.rejected[1].type, SnedecorType);
+    EXPECT_EQ(ranking.rejected[0].type, DistributionType::Student);
+    EXPECT_EQ(ranking.rejected[1].type, DistributionType::Snedecor);
     for (const RejectedFit& r : ranking.rejected) {
         EXPECT_EQ(r.fault, FloatFault::DivisionByZero);
         EXPECT_EQ(r.message, TextCis(140));
     }
     ASSERT_TRUE(ranking.rejectedWarning);
     EXPECT_EQ(ranking.rejectedWarning->kind, DialogKind::Warning);
-    EXPECT_NE(ranking.rejectedWarning->text.find(TypeListText(StudentType) + " :  " + TextCis(140)), std::string::npos);
+    EXPECT_NE(ranking.rejectedWarning->text.find(TypeListText(DistributionType::Student) + " :  " + TextCis(140)),
+              std::string::npos);
     EXPECT_NE(ranking.rejectedWarning->text.find("Snedecorovo"), std::string::npos);
-    EXPECT_FALSE(ranking.RowOf(StudentType));
+    EXPECT_FALSE(ranking.RowOf(DistributionType::Student));
 
     // The warning speaks the current language.
     SetLanguage(Language::Czech);
@@ -148,19 +150,21 @@ TEST(FitRanking, AFitWhoseOwnRangeFailsIsNotAccepted)
     const RawHistogram histogram = HistogramOf(data, 30);
     const FitSource source{data, histogram, 1e-7};
     ParametricGenerator generator;
-    const GenerationOutcome overData =
-        generator.VypParaRoz({GamaType, 1e-7, 30, HistogramKind::Discrete, MakeFitInputs(source, 0, false)});
+    const GenerationOutcome overData = generator.VypParaRoz(
+        {DistributionType::Gama, 1e-7, 30, HistogramKind::Discrete, MakeFitInputs(source, 0, false)});
     ASSERT_TRUE(overData.result);
     const double c = VypocetCharTesnosti(30, overData.result->histogram.Prob, 0, histogram.varY, histogram.meanY,
                                          histogram.frequency);
     ASSERT_TRUE(FitAccepted(c)) << c;
     EXPECT_FALSE(
-        generator.VypParaRoz({GamaType, 1e-7, 30, HistogramKind::Discrete, MakeFitInputs(source, 0, true)}).result);
+        generator
+            .VypParaRoz({DistributionType::Gama, 1e-7, 30, HistogramKind::Discrete, MakeFitInputs(source, 0, true)})
+            .result);
 
     const FitRanking ranking = RankFits(source);
-    EXPECT_FALSE(ranking.RowOf(GamaType));
+    EXPECT_FALSE(ranking.RowOf(DistributionType::Gama));
     for (const RankedFit& fit : ranking.ranked) {
-        if (fit.type == GamaType) { EXPECT_EQ(fit.closeness, 0); }
+        if (fit.type == DistributionType::Gama) { EXPECT_EQ(fit.closeness, 0); }
     }
     EXPECT_EQ(static_cast<int>(ranking.rows.size()), ranking.acceptedCount);
 }
@@ -202,14 +206,14 @@ TEST(FitRanking, WeibullShapesAreExactHundredths)
 TEST(FitRanking, EqualClosenessKeepsTypeOrder)
 {
     std::array<RankedFit, DistributionTypeCount> ranked;
-    for (int t = 0; t < DistributionTypeCount; ++t) ranked[static_cast<size_t>(t)] = {t, 0, ""};
+    for (const DistributionType t : AllDistributionTypes) ranked[static_cast<size_t>(TypeNumber(t))] = {t, 0, ""};
     ranked[2].closeness = 0.5;
     ranked[7].closeness = 0.5;
     ranked[9].closeness = 0.9;
     ranked[15].closeness = 0.5;
     RankByCloseness(ranked);
     const int expected[] = {9, 2, 7, 15, 0, 1, 3, 4};
-    for (size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(ranked[i].type, expected[i]) << i;
+    for (size_t i = 0; i < std::size(expected); ++i) EXPECT_EQ(TypeNumber(ranked[i].type), expected[i]) << i;
 }
 
 TEST(FitRanking, MirrorRule)

@@ -6,11 +6,15 @@
 namespace morvik {
 namespace {
 
-// A fit row with the fields the table sorts by; the numbers are written as the program writes them.
+// The type at place n of the list.
+DistributionType Type(int n) { return TypeFromNumber(n).value(); }
+
+// A fit row with the fields the table sorts by (type -1: the raw data's row); the numbers are written as the
+// program writes them.
 FitRow Row(int type, double closeness, double median, double mean, double stdDev, double skewness, double ksD = 0.1)
 {
     FitRow row;
-    row.type = type;
+    row.type = TypeFromNumber(type);
     row.closeness = closeness;
     auto& f = row.fields;
     f[FieldName] = "T" + std::to_string(type);
@@ -41,8 +45,9 @@ Tabled Make(std::vector<FitRow> rows)
     s.data.mean = 10;
     s.data.stdDev = 2;
     s.data.skewness = 0.3;
-    for (int t = 0; t < DistributionTypeCount; ++t) s.ranking.ranked[static_cast<size_t>(t)].type = t;
-    for (const FitRow& row : rows) s.ranking.ranked[static_cast<size_t>(row.type)].closeness = row.closeness;
+    for (const DistributionType t : AllDistributionTypes) s.ranking.ranked[static_cast<size_t>(TypeNumber(t))].type = t;
+    for (const FitRow& row : rows)
+        s.ranking.ranked[static_cast<size_t>(TypeNumber(*row.type))].closeness = row.closeness;
     RankByCloseness(s.ranking.ranked);
     s.ranking.acceptedCount = static_cast<int>(rows.size());
     s.ranking.rows = std::move(rows);
@@ -129,12 +134,12 @@ TEST(RankingTable, UnsuitableFitsAreMarkedAndRemoved)
     table.RemoveMarked(s.ranking);
     EXPECT_FALSE(table.RemovalOffered());
     EXPECT_EQ(Names(table), (Names_{"T0"}));
-    EXPECT_EQ(s.ranking.ranked[0].type, 0);
+    EXPECT_EQ(s.ranking.ranked[0].type, Type(0));
     EXPECT_GT(s.ranking.ranked[0].closeness, 0);
     EXPECT_EQ(s.ranking.ranked[1].closeness, 0);
     EXPECT_EQ(s.ranking.ranked[2].closeness, 0);
-    EXPECT_FALSE(s.ranking.RowOf(4));
-    EXPECT_FALSE(s.ranking.RowOf(8));
+    EXPECT_FALSE(s.ranking.RowOf(Type(4)));
+    EXPECT_FALSE(s.ranking.RowOf(Type(8)));
 
     // The blanked rows still take part in a sort (they read as 0), and the filled rows close up above them.
     table.Sort(8, SortReference::RawData);
@@ -162,9 +167,11 @@ TEST(RankingTable, ThePurgeRemovesTheMarkedFitsAfterAReSort)
 
     table.RemoveMarked(s.ranking);
     EXPECT_EQ(Names(table), (Names_{"T0"}));
-    for (const RankedFit& fit : s.ranking.ranked) { EXPECT_EQ(fit.closeness > 0, fit.type == 0) << fit.type; }
+    for (const RankedFit& fit : s.ranking.ranked) {
+        EXPECT_EQ(fit.closeness > 0, fit.type == Type(0)) << TypeNumber(fit.type);
+    }
     ASSERT_EQ(s.ranking.rows.size(), size_t(1));
-    EXPECT_EQ(s.ranking.rows[0].type, 0);
+    EXPECT_EQ(s.ranking.rows[0].type, Type(0));
     EXPECT_FALSE(table.IsMarked(0));
 }
 

@@ -49,11 +49,11 @@ TEST_F(ParametricWindowModelTest, StartResetsTheWindowAndTheFirstComputationFill
     EXPECT_TRUE(model.RangeEnabled() && model.CharEnabled() && model.IntervalsEnabled());
 
     // A second opening after other work starts from the same state again.
-    model.ChangeType(WeibullType);
+    model.ChangeType(DistributionType::Weibull);
     Enter(F::Para1, "3");
     model.SetPureDiscrete(true);
     model.Start();
-    EXPECT_EQ(model.Type(), NormalType);
+    EXPECT_EQ(model.Type(), DistributionType::Normal);
     EXPECT_FALSE(model.PureDiscrete());
     EXPECT_EQ(model.Text(F::Para1), "10");
     EXPECT_EQ(model.Text(F::Para4), "1.9");
@@ -67,7 +67,7 @@ TEST_F(ParametricWindowModelTest, StartResetsTheWindowAndTheFirstComputationFill
 
 TEST_F(ParametricWindowModelTest, TypeChangeWritesTheTypeDefaultsAndItsControls)
 {
-    EXPECT_TRUE(model.ChangeType(TriangularType).messages.empty());
+    EXPECT_TRUE(model.ChangeType(DistributionType::Triangular).messages.empty());
     EXPECT_EQ(model.Text(F::Para1), "0");
     EXPECT_EQ(model.Text(F::Para3), "5");
     EXPECT_TRUE(model.ParameterVisible(2));
@@ -76,7 +76,7 @@ TEST_F(ParametricWindowModelTest, TypeChangeWritesTheTypeDefaultsAndItsControls)
     EXPECT_FALSE(model.Para3ReadOnly());
     EXPECT_EQ(model.Shown()->name, "ParRoz_Triangular");
 
-    model.ChangeType(WeibullType);
+    model.ChangeType(DistributionType::Weibull);
     EXPECT_TRUE(model.Para3ReadOnly());
     EXPECT_EQ(model.ParameterLabel(0), "k");  // only "Mi" and "Xo" read as message 89
     Enter(F::Para1, "0.5");
@@ -114,7 +114,7 @@ TEST_F(ParametricWindowModelTest, EpsEntriesAreCheckedAndARefusalStillComputesWi
     const Case cases[] = {
         {"1E-8", ""}, {"1", ""}, {"0", TextCis(97)}, {"2", TextCis(98)}, {"x", TextCis(99) + " Eps : x"},
     };
-    model.ChangeType(UniformType);  // its range needs no Eps, so every accepted Eps generates
+    model.ChangeType(DistributionType::Uniform);  // its range needs no Eps, so every accepted Eps generates
     for (const Case& c : cases) {
         const ParametricStep step = Enter(F::Eps, c.text);
         if (c.message.empty()) {
@@ -205,7 +205,7 @@ TEST_F(ParametricWindowModelTest, RangeEditsLayTheSameProbabilitiesOverANewRange
 TEST_F(ParametricWindowModelTest, PureDiscreteLaysTheValuesOnTheRangeEnds)
 {
     Enter(F::Intervals, "4");
-    model.ChangeType(UniformType);  // 0..20, four equal probabilities
+    model.ChangeType(DistributionType::Uniform);  // 0..20, four equal probabilities
     std::array<std::string, 4> grid = model.CharacteristicsGrid();
     EXPECT_EQ(grid[0], "2.50000");
     EXPECT_EQ(grid[1], "17.5000");
@@ -299,7 +299,7 @@ TEST(ParametricWindowCaptionSet, SpotChecksInBothLanguages)
 
 TEST_F(ParametricWindowModelTest, ARefusedGenerationLeavesTheEpsRowAsItWas)
 {
-    model.ChangeType(WeibullType);
+    model.ChangeType(DistributionType::Weibull);
     ASSERT_TRUE(Enter(F::Para1, "2").messages.empty());
     ASSERT_TRUE(model.EpsVisible());  // Weibull shows Eps for k >= 1
     const ParametricStep step = Enter(F::Para1, "-1");

@@ -227,8 +227,9 @@ TEST(RawDataWindowModel, TheFitReportsEachTypeAndNamesTheHandOver)
     model.Fit([&](int type) { started.push_back(type); });
     // Every type in order but the two whose range is the data's own.
     std::vector<int> expected;
-    for (int type = 0; type < DistributionTypeCount; ++type) {
-        if (type != UniformType && type != TriangularType) expected.push_back(type);
+    for (const DistributionType type : AllDistributionTypes) {
+        if (type != DistributionType::Uniform && type != DistributionType::Triangular)
+            expected.push_back(TypeNumber(type));
     }
     EXPECT_EQ(started, expected);
 

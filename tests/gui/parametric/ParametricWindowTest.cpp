@@ -52,11 +52,12 @@ struct ParametricFixture {
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
         QCoreApplication::sendEvent(edit, &out);
     }
-    void ChooseType(int type)
+    void ChooseType(DistributionType type)
     {
+        const int index = TypeNumber(type);
         auto* list = Find<QComboBox>("CBTypRozdeleni");
-        list->setCurrentIndex(type);
-        emit list->activated(type);
+        list->setCurrentIndex(index);
+        emit list->activated(index);
     }
     QString Cell(const char* grid, int row, int column)
     {
@@ -78,7 +79,7 @@ private slots:
     {
         ParametricFixture f;
         f.window.Start();
-        f.ChooseType(WeibullType);
+        f.ChooseType(DistributionType::Weibull);
         f.Enter("EdPara1", "3");
         f.Find<QCheckBox>("ChB_TypHist")->click();
         f.Find<QCheckBox>("CheckBox1")->setChecked(true);
@@ -108,7 +109,7 @@ private slots:
     {
         ParametricFixture f;
         f.window.Start();
-        f.ChooseType(WeibullType);
+        f.ChooseType(DistributionType::Weibull);
         QCOMPARE(f.Find<QLabel>("LabPara2")->text(), QString("lambda"));
         QVERIFY(f.Edit("EdPara3")->isHidden());
 
@@ -184,7 +185,7 @@ private slots:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
         // clang-format off
-        QTest::newRow("Weibull k -1") << int(WeibullType) << "EdPara1" << "-1";
+        QTest::newRow("Weibull k -1") << TypeNumber(DistributionType::Weibull) << "EdPara1" << "-1";
         QTest::newRow("2 intervals") << 0 << "EdPocetIntervalu" << "2";
         QTest::newRow("1025 intervals") << 0 << "EdPocetIntervalu" << "1025";
         QTest::newRow("Min above Max") << 0 << "EdMin" << "100";
@@ -200,7 +201,7 @@ private slots:
         ParametricFixture f;
         f.window.resize(1000, 700);
         f.window.Start();
-        if (type != 0) f.ChooseType(type);
+        if (type != 0) f.ChooseType(TypeFromNumber(type).value());
         QVERIFY(QTest::qWaitForWindowExposed(&f.window));
         const char* watched[] = {"CBMarks", "SpinEdAngle", "CheckBox1", "CBValInd",    "Chart1L",    "Label6",
                                  "EdEps",   "EdMin",       "EdMax",     "StringGrid1", "StringGrid2"};
@@ -238,7 +239,7 @@ private slots:
         ParametricFixture f;
         QSignalSpy results(&f.window, &ToolWindow::resultReady);
         f.window.Start();
-        f.ChooseType(WeibullType);
+        f.ChooseType(DistributionType::Weibull);
         f.Enter("EdEps", "1E-5");
         f.Enter("EdPocetIntervalu", "200");
         f.window.close();
@@ -277,7 +278,7 @@ private slots:
         QCOMPARE(f.Find<QComboBox>("CBTypRozdeleni")->itemText(0), QString::fromUtf8("Normální"));
         QCOMPARE(f.Find<QLabel>("LabPara1")->text(), QString::fromStdString(TextCis(89)));
         QVERIFY(f.Chart().titleLines.at(1).starts_with(TextCis(57) + " : Normální"));
-        f.ChooseType(ExponentialType);
+        f.ChooseType(DistributionType::Exponential);
         QCOMPARE(f.window.Model().Shown()->name, std::string("ParRoz_Exponenciální"));
     }
 };

@@ -239,7 +239,7 @@ private slots:
         RankingFixture f("normal-2000.txt");
         auto* views = f.Find<QComboBox>("CBFitView");
         auto* chart = f.Find<ChartView>("Chart2");
-        const int normal = static_cast<int>(f.Names().indexOf(Q(FitTypeName(NormalType)))) + 1;
+        const int normal = static_cast<int>(f.Names().indexOf(Q(FitTypeName(DistributionType::Normal)))) + 1;
         QVERIFY(normal > 0);
         emit f.Find<QTableWidget>("SGChar")->cellClicked(normal, 1);
         QVERIFY(chart->isVisible());

@@ -272,7 +272,8 @@ private slots:
         QVERIFY(f.Find<QGroupBox>("GroupBox4")->title().startsWith(Q(TextCis(117))));
         // Data drawn from a normal distribution rank the normal fit near the top.
         bool normalNearTop = false;
-        for (int i = 0; i < std::min(3, fits->count()); ++i) normalNearTop |= fits->itemText(i) == Q(FitTypeName(0));
+        for (int i = 0; i < std::min(3, fits->count()); ++i)
+            normalNearTop |= fits->itemText(i) == Q(FitTypeName(DistributionType::Normal));
         QVERIFY(normalNearTop);
 
         // Another choice shows that fit.
