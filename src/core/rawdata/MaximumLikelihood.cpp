@@ -117,6 +117,8 @@ std::optional<std::vector<double>> Maximise(const Objective& f, std::vector<doub
     nlopt_set_ftol_rel(opt, 1e-15);
     nlopt_set_maxeval(opt, 3000);
     if (!withGradient) {
+        // Without a gradient each step costs a pass over the data: 1e-10 is far below what the estimates need.
+        nlopt_set_xtol_rel(opt, 1e-10);
         std::vector<double> step(start.size(), 0.1);
         nlopt_set_initial_step(opt, step.data());
     }
@@ -144,8 +146,8 @@ std::optional<std::pair<double, double>> GumbelLargest(std::span<const double> x
         L sumYW = 0;
         sumW = 0;
         for (double v : x) {
-            const L y = v - min;
-            const L w = std::exp(-y / beta);
+            const double y = v - min;
+            const double w = std::exp(-y / beta);
             sumW += w;
             sumYW += y * w;
         }
@@ -298,8 +300,9 @@ Result Student(std::span<const double> x)
     // -lnL / N over ln n.
     auto f = [&](double logN) {
         const L n = std::exp(static_cast<L>(logN));
+        const double scale = static_cast<double>(1 / n);
         L sum = 0;
-        for (double v : x) sum += std::log1p(static_cast<L>(v) * v / n);
+        for (double v : x) sum += std::log1p(v * v * scale);
         return static_cast<double>((n + 1) / 2 * sum / count + std::log(n) / 2 + LogBeta(n / 2, 0.5L));
     };
     constexpr double lo = -7, hi = 18.5;  // n from about 1e-3 to 1e8
@@ -373,12 +376,14 @@ Result LogNormal3P(std::span<const double> sorted)
     // -lnL / N at the threshold min - range e^u (the constant terms left out), with the logarithms' mean and
     // variance.
     auto profile = [&](double u, L* meanLog = nullptr, L* varLog = nullptr) {
-        const L t = min - range * std::exp(static_cast<L>(u));
+        // The distance of each value from the threshold, min - t plus the value's own from min, is exact
+        // enough in doubles; the sums are kept in extended precision.
+        const double below = range * std::exp(u);
         L s1 = 0, s2 = 0;
         for (double v : y) {
-            const L l = std::log(v - t);
+            const double l = std::log((v - min) + below);
             s1 += l;
-            s2 += l * l;
+            s2 += static_cast<L>(l) * l;
         }
         const L m = s1 / count;
         const L var = s2 / count - m * m;
