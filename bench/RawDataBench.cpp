@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include "core/rawdata/FitRanking.h"
+#include "core/rawdata/MaximumLikelihood.h"
 #include "core/rawdata/RawDataFile.h"
 #include "core/rawdata/RawHistogram.h"
 
@@ -71,7 +72,7 @@ void ReadSortAndBin(benchmark::State& state)
 }
 BENCHMARK(ReadSortAndBin)->Unit(benchmark::kMillisecond);
 
-// The whole fit ranking of the data read once: every type, the Weibull shape search, KS and AD.
+// The whole fit ranking of the data read once: every type, the Weibull shape search, the goodness of fit.
 void FitRankingOfLargeData(benchmark::State& state)
 {
     const RawDataRead read = ReadRawDataFile(LargeFile());
@@ -87,6 +88,42 @@ void FitRankingOfLargeData(benchmark::State& state)
     state.counters["accepted_fits"] = accepted;
 }
 BENCHMARK(FitRankingOfLargeData)->Unit(benchmark::kMillisecond);
+
+// The maximum-likelihood estimates of every type that has them, for the data read once.
+void MaximumLikelihoodOfLargeData(benchmark::State& state)
+{
+    const RawDataRead read = ReadRawDataFile(LargeFile());
+    if (!read.ok()) state.SkipWithError("read refused");
+    const RawDataSet& d = read.data;
+    int estimated = 0;
+    for (auto _ : state) {
+        estimated = 0;
+        for (int type = 0; type < DistributionTypeCount; ++type) {
+            const auto estimates = MaximumLikelihoodEstimates(type, d.values, d.dataMin, d.dataMax);
+            if (estimates) ++estimated;
+            benchmark::DoNotOptimize(estimates);
+        }
+    }
+    state.counters["estimated_types"] = estimated;
+}
+BENCHMARK(MaximumLikelihoodOfLargeData)->Unit(benchmark::kMillisecond);
+
+// The whole fit ranking by maximum likelihood: the estimates, the generations and the goodness of fit.
+void LikelihoodRankingOfLargeData(benchmark::State& state)
+{
+    const RawDataRead read = ReadRawDataFile(LargeFile());
+    if (!read.ok()) state.SkipWithError("read refused");
+    const RawDataSet& d = read.data;
+    const RawHistogram h = BuildRawHistogram(d, 128, d.dataMin, d.dataMax, HistogramKind::Discrete);
+    int accepted = 0;
+    for (auto _ : state) {
+        FitRanking ranking = RankFits({d, h, 1e-7, FitMethod::MaximumLikelihood});
+        accepted = ranking.acceptedCount;
+        benchmark::DoNotOptimize(ranking);
+    }
+    state.counters["accepted_fits"] = accepted;
+}
+BENCHMARK(LikelihoodRankingOfLargeData)->Unit(benchmark::kMillisecond);
 
 // What holding the data costs: the resident size grown by reading them (the file text is released after).
 void MemoryOfLargeData(benchmark::State& state)

@@ -14,6 +14,7 @@ packages=(g++ cmake ninja-build pkgconf qt6-base-dev qt6-svg-dev qt6-translation
           libicu-dev libxlsxwriter-dev libjpeg-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
           xvfb xauth clang unzip
           libboost-math-dev
+          libnlopt-cxx-dev
           desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl man-db
           ${MORVIK_EXTRA_PACKAGES:-})
 missing=()

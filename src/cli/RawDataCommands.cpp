@@ -1,9 +1,11 @@
 // The rawhist and fit commands: the histogram of raw data and the ranking of the parametric fits.
+#include <cmath>
 #include <iostream>
 
 #include "CliCommon.h"
 #include "core/histogram/HistogramFile.h"
 #include "core/rawdata/FitRanking.h"
+#include "core/rawdata/RankingTable.h"
 #include "core/rawdata/RawDataFields.h"
 #include "core/rawdata/RawDataFile.h"
 #include "core/rawdata/RawHistogram.h"
@@ -88,6 +90,13 @@ int RunRawHist(const std::vector<std::string>& arguments)
     return PrintJson(json);
 }
 
+// A statistic that may be infinite (A^2 of a value outside the support): the text "inf" or "-inf" then.
+Json Statistic(double x)
+{
+    if (std::isinf(x)) return x > 0 ? "inf" : "-inf";
+    return Number(x);
+}
+
 Json RowJson(const FitRow& row)
 {
     Json json = {
@@ -106,7 +115,30 @@ Json RowJson(const FitRow& row)
     };
     json["ks_d"] = row.goodness ? Number(row.goodness->ksD) : Json(nullptr);
     json["ks_p"] = row.goodness ? Number(row.goodness->ksP) : Json(nullptr);
-    json["ad"] = row.goodness ? Number(row.goodness->ad) : Json(nullptr);
+    json["ad"] = row.goodness ? Statistic(row.goodness->ad) : Json(nullptr);
+    return json;
+}
+
+// The goodness of fit and likelihood of an accepted fit, its marking and its parameters as numbers.
+Json FitJson(const FitRow& row, const RankingTable& table)
+{
+    Json json = RowJson(row);
+    const GoodnessOfFit& g = *row.goodness;
+    json["cvm"] = Statistic(g.cvm);
+    json["loglik"] = Statistic(g.logLik);
+    json["aic"] = Statistic(g.aic);
+    json["bic"] = Statistic(g.bic);
+    json["suitable"] = table.IsSuitable(row.fields);
+    Json parameters = Json::object();
+    // An accepted fit always has its type; the raw data's own row never comes here.
+    const DistributionType type = row.type.value_or(DistributionType::Normal);
+    const DistributionRow& info = DistributionTypeInfo(type);
+    for (int slot = 0; slot < info.parameterCount; ++slot) {
+        std::string name = ParameterCaption(type, slot);
+        name.erase(0, name.find_first_not_of(' '));
+        parameters[name] = Number(static_cast<double>(row.estimates[static_cast<size_t>(slot)]));
+    }
+    json["parameters"] = parameters;
     return json;
 }
 
@@ -114,27 +146,34 @@ int RunFit(const std::vector<std::string>& arguments)
 {
     std::vector<std::string> args = arguments;
     const std::string epsText = TakeOption(args, "--eps").value_or("1E-7");
+    const std::string methodText = TakeOption(args, "--method").value_or("moments");
+    if (methodText != "moments" && methodText != "mle")
+        throw UsageException{"--method takes moments or mle, not " + methodText};
+    const FitMethod method = methodText == "mle" ? FitMethod::MaximumLikelihood : FitMethod::Moments;
     RawInput input = ReadAndBin(args, false);
     if (input.refusal) return Refuse(*input.refusal);
     double eps = 0;
     if (auto refusal = CheckRawEps(epsText, eps)) return Refuse(*refusal);
 
-    const FitRanking ranking = RankFits({input.data, *input.histogram, eps});
+    const FitRanking ranking = RankFits({input.data, *input.histogram, eps, method});
     if (ranking.rejectedWarning) std::cerr << ranking.rejectedWarning->text << '\n';
     if (ranking.refusal) return Refuse(*ranking.refusal);
 
+    const RankingTable table(ranking, input.data);
     Json rows = Json::array();
-    for (const FitRow* row : ranking.RankedRows()) rows.push_back(RowJson(*row));
+    for (const FitRow* row : ranking.RankedRows()) rows.push_back(FitJson(*row, table));
     Json rejected = Json::array();
     for (const RejectedFit& r : ranking.rejected) {
         rejected.push_back({{"type", TypeNumber(r.type)}, {"name", FitTypeName(r.type)}, {"message", r.message}});
     }
-    return PrintJson({{"raw", RowJson(ranking.rawRow)}, {"ranking", rows}, {"rejected", rejected}});
+    return PrintJson(
+        {{"raw", RowJson(ranking.rawRow)}, {"method", methodText}, {"ranking", rows}, {"rejected", rejected}});
 }
 
 const bool rawhistRegistered =
     RegisterCommand("rawhist", "rawhist RAW.txt [--bins N] [--min X] [--max Y] [--pure] [-o OUT.dis]", RunRawHist);
-const bool fitRegistered = RegisterCommand("fit", "fit RAW.txt [--bins N] [--eps E] [--min X] [--max Y]", RunFit);
+const bool fitRegistered =
+    RegisterCommand("fit", "fit RAW.txt [--bins N] [--eps E] [--min X] [--max Y] [--method moments|mle]", RunFit);
 
 }  // namespace
 }  // namespace morvik::cli

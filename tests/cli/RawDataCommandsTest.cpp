@@ -1,3 +1,4 @@
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -136,7 +137,8 @@ TEST(FitCommand, RanksTheAcceptedFits)
         EXPECT_NE(row["type"], 18);
         EXPECT_NE(row["type"], 19);
         EXPECT_TRUE(row["ks_d"].is_number());
-        EXPECT_TRUE(row["ad"].is_number());
+        // A^2 is infinite where a value lies outside the fitted distribution's support.
+        EXPECT_TRUE(row["ad"].is_number() || row["ad"] == "inf");
         EXPECT_EQ(row["params"].get<std::string>().find(')'), std::string::npos);
         if (row["type"] == 0) {
             normal = true;
@@ -146,6 +148,47 @@ TEST(FitCommand, RanksTheAcceptedFits)
     }
     EXPECT_TRUE(normal);
     EXPECT_TRUE(json["rejected"].empty());
+}
+
+TEST(FitCommand, LikelihoodFieldsAndTheMethod)
+{
+    // Gamma data whose maximum-likelihood fit scipy found (scripts/make_fit_quality_fixture.py): k, theta.
+    const std::string gamma = Fixture("rawdata/fitquality/gamma.txt");
+    const double k = 3.0110709467823389, theta = 2.0097439744931753;
+    const double count = 1500;
+    for (const std::string method : {"moments", "mle"}) {
+        const auto run = RunCli({"fit", gamma, "--method", method});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const auto json = run.Json();
+        EXPECT_EQ(json["method"], method);
+        EXPECT_FALSE(json["raw"].contains("loglik"));
+        bool found = false;
+        for (const auto& row : json["ranking"]) {
+            for (const char* field : {"cvm", "loglik", "aic", "bic"})
+                EXPECT_TRUE(row[field].is_number() || row[field] == "inf" || row[field] == "-inf") << field;
+            ASSERT_TRUE(row["suitable"].is_boolean());
+            ASSERT_TRUE(row["parameters"].is_object());
+            if (row["type"] != 15) continue;
+            found = true;
+            const double loglik = row["loglik"].get<double>();
+            EXPECT_NEAR(row["aic"].get<double>(), 4 - 2 * loglik, 1e-9 * std::fabs(loglik));
+            EXPECT_NEAR(row["bic"].get<double>(), 2 * std::log(count) - 2 * loglik, 1e-9 * std::fabs(loglik));
+            EXPECT_TRUE(row["suitable"].get<bool>());
+            const auto& p = row["parameters"];
+            ASSERT_EQ(p.size(), 2u);
+            if (method == "mle") {
+                EXPECT_NEAR(p["k"].get<double>(), k, 1e-4 * k);
+                EXPECT_NEAR(p["theta"].get<double>(), theta, 1e-4 * theta);
+            } else {
+                // The moment estimates k = mean^2 / s^2 and theta = s^2 / mean lie near, not on, the maximum.
+                EXPECT_NEAR(p["k"].get<double>(), k, 0.1 * k);
+                EXPECT_GT(std::fabs(p["k"].get<double>() - k), 1e-4 * k);
+            }
+        }
+        EXPECT_TRUE(found) << method;
+    }
+    const auto wrong = RunCli({"fit", gamma, "--method", "ml"});
+    EXPECT_EQ(wrong.exitCode, 1);
 }
 
 TEST(FitCommand, RejectedTypesAndNoFit)

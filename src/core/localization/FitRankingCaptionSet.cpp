@@ -1,5 +1,5 @@
 // The caption set of the fit ranking window (TForm19) in both languages. The goodness-of-fit columns and sort
-// keys carry the same texts in both.
+// keys carry the statistics' names, the same in both; the likelihood's are translated.
 #include "core/localization/CaptionSets.h"
 
 namespace morvik {
@@ -7,10 +7,13 @@ namespace {
 
 using namespace captions;
 
-#define MORVIK_GOODNESS_TEXTS                                                                           \
-    Cell("SGChar", 12, 0, " Kolmogorov-Smirnov D"), Cell("SGChar", 13, 0, " Kolmogorov-Smirnov p"),     \
-        Cell("SGChar", 14, 0, " Anderson-Darling A²"), Item("CBTypVyberu", 10, "Kolmogorov-Smirnov D"), \
-        Item("CBTypVyberu", 11, "Kolmogorov-Smirnov p"), Item("CBTypVyberu", 12, "Anderson-Darling A²")
+#define MORVIK_GOODNESS_TEXTS                                                                            \
+    Cell("SGChar", 12, 0, " Kolmogorov-Smirnov D"), Cell("SGChar", 13, 0, " Kolmogorov-Smirnov p"),      \
+        Cell("SGChar", 14, 0, " Anderson-Darling A²"), Item("CBTypVyberu", 10, "Kolmogorov-Smirnov D"),  \
+        Item("CBTypVyberu", 11, "Kolmogorov-Smirnov p"), Item("CBTypVyberu", 12, "Anderson-Darling A²"), \
+        Cell("SGChar", 15, 0, " Cramér-von Mises W²"), Item("CBTypVyberu", 13, "Cramér-von Mises W²"),   \
+        Cell("SGChar", 17, 0, " AIC"), Cell("SGChar", 18, 0, " BIC"), Item("CBTypVyberu", 15, "AIC"),    \
+        Item("CBTypVyberu", 16, "BIC")
 
 constexpr CaptionText Czech[] = {
     Title("  Morvik : Tabulka vhodných histogramů s parametrickým rozdělením pravděpodobnosti"),
@@ -48,6 +51,8 @@ constexpr CaptionText Czech[] = {
     Item("CBTypVyberu", 7, "Variační koeficient [%]"),
     Item("CBTypVyberu", 8, "Šikmost "),
     Item("CBTypVyberu", 9, "Špičatost "),
+    Cell("SGChar", 16, 0, " Logaritmická věrohodnost"),
+    Item("CBTypVyberu", 14, "Logaritmická věrohodnost"),
     MORVIK_GOODNESS_TEXTS,
 };
 
@@ -87,6 +92,8 @@ constexpr CaptionText English[] = {
     Item("CBTypVyberu", 7, "Variation [%]"),
     Item("CBTypVyberu", 8, "Skewness"),
     Item("CBTypVyberu", 9, "Kurtosis"),
+    Cell("SGChar", 16, 0, " Log-likelihood"),
+    Item("CBTypVyberu", 14, "Log-likelihood"),
     MORVIK_GOODNESS_TEXTS,
 };
 

@@ -71,6 +71,17 @@ FitEstimate EstimateParameters(DistributionType type, const FitInputs& fit, doub
     const long double s2 = s * s;
     FitEstimate e;
     Slots t(e);
+    if (fit.estimates) {
+        // Estimates made elsewhere fill the slots the type shows, kept at full precision and shown as computed.
+        const int count = DistributionTypeInfo(type).parameterCount;
+        for (int slot = 0; slot < count; ++slot) {
+            const double value = (*fit.estimates)[static_cast<size_t>(slot)];
+            if (!std::isfinite(value)) return Rejected();
+            e.texts[static_cast<size_t>(slot)] = ShortestText(value);
+            e.shown[static_cast<size_t>(slot)] = Computed(value);
+        }
+        return e;
+    }
     switch (type) {
     case T::GumbelI:
         if (fit.xMin + (fit.xMax - fit.xMin) / 2 < fit.median) return Rejected();

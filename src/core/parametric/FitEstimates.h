@@ -14,6 +14,8 @@ struct FitInputs {
     double weibullShape = 1.5;                        // the fit's current Weibull shape k
     bool FitUserRange = false;                        // the raw-data window supplies its own range
     double userMin = 0, userMax = 0;                  // that range (the window's Min and Max)
+    // Estimates made elsewhere (maximum likelihood), P1..P4 of the type, used instead of the moment estimates.
+    std::optional<std::array<double, 4>> estimates;
 };
 
 // The parameter texts the estimates overwrite (empty slots keep their text), or a rejection of the type.

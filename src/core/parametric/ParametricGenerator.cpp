@@ -90,6 +90,7 @@ GenerationOutcome ParametricGenerator::VypParaRoz(const GenerationRequest& reque
     try {
         ClearFloatFlags();
         SetUpType(work, texts_, outcome.description);
+        outcome.parameters = work.parameters;
         FindRange(work);
         FillIntervals(work);
     } catch (const GenerationFailure& failure) {

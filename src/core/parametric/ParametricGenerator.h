@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <optional>
 #include <string>
 
@@ -40,6 +41,8 @@ struct GenerationOutcome {
     std::optional<Message> faultMessage;
     // The short parameter text of the generation (fit mode, and Half-Logistic in the window), e.g. "Mi=10,Sigma=1)".
     std::string description;
+    // The parameters P1..P4 the generation worked with, at full precision (fit mode: the estimates).
+    std::array<long double, 4> parameters{};
 };
 
 // The generation state shared by the parametric window and the raw-data fit: the parameter texts and the

@@ -16,18 +16,20 @@ struct FitGeneration {
     std::optional<GeneratedHistogram> result;
     std::optional<FloatFault> fault;
     std::string description;
+    std::array<long double, 4> parameters{};
 };
 
 FitGeneration Generate(ParametricGenerator& generator, const FitSource& source, DistributionType type, double shape,
-                       bool ownRange)
+                       bool ownRange, const std::optional<LikelihoodEstimates>& estimates = std::nullopt)
 {
     FitGeneration g;
     const GenerationRequest request{type, source.eps, source.histogram.n, HistogramKind::Discrete,
-                                    MakeFitInputs(source, shape, ownRange)};
+                                    MakeFitInputs(source, shape, ownRange, estimates)};
     try {
         GenerationOutcome outcome = generator.VypParaRoz(request);
         g.fault = outcome.fault;
         g.description = std::move(outcome.description);
+        g.parameters = outcome.parameters;
         if (outcome.GenerationOk && !outcome.fault) g.result = std::move(outcome.result);
     } catch (const FloatingPointFault& fault) {
         g.fault = fault.fault;
@@ -65,17 +67,21 @@ std::optional<double> SearchWeibullShape(ParametricGenerator& generator, const F
 
 // The statistics row of an accepted fit from its own-range generation: the interval values are the centres of
 // the first and last interval.
+// The goodness of fit is that of the distribution the parameters name, measured on the raw values themselves.
 FitRow AcceptedRow(const FitSource& source, DistributionType type, double c, const std::string& parameters,
-                   const GeneratedHistogram& generated)
+                   const FitGeneration& generation)
 {
+    const GeneratedHistogram& generated = *generation.result;
     const int n = source.histogram.n;
     const double min = generated.outerMin, max = generated.outerMax;
     const double h = (max - min) / n;
     const std::span<const double> prob(generated.histogram.Prob.data(), static_cast<size_t>(n));
-    const GoodnessOfFit goodness = MeasureGoodnessOfFit(source.data.values, prob, n, min, max,
-                                                        source.histogram.kind == HistogramKind::PureDiscrete);
-    return MakeFitRow(type, FitTypeName(type), c, parameters, prob, n, min + h / 2, max - h / 2,
-                      generated.histogram.Total, goodness);
+    const GoodnessOfFit goodness = MeasureExactGoodness(
+        source.data.values, ExactDistribution{type, generation.parameters}, EstimatedParameterCount(type));
+    FitRow row = MakeFitRow(type, FitTypeName(type), c, parameters, prob, n, min + h / 2, max - h / 2,
+                            generated.histogram.Total, goodness);
+    row.estimates = generation.parameters;
+    return row;
 }
 
 }  // namespace
@@ -101,7 +107,8 @@ bool MirrorWhenOpposite(std::span<const double> prob, int n, double min, double 
     return (median < mid && dataMean > mid) || (median > mid && dataMean < mid);
 }
 
-FitInputs MakeFitInputs(const FitSource& source, double weibullShape, bool ownRange)
+FitInputs MakeFitInputs(const FitSource& source, double weibullShape, bool ownRange,
+                        const std::optional<LikelihoodEstimates>& estimates)
 {
     FitInputs fit;
     fit.mean = source.data.mean;
@@ -115,7 +122,13 @@ FitInputs MakeFitInputs(const FitSource& source, double weibullShape, bool ownRa
     fit.FitUserRange = !ownRange;
     fit.userMin = source.histogram.min;
     fit.userMax = source.histogram.max;
+    fit.estimates = estimates;
     return fit;
+}
+
+std::optional<LikelihoodEstimates> SourceLikelihoodEstimates(const FitSource& source, DistributionType type)
+{
+    return MaximumLikelihoodEstimates(type, source.data.values, source.histogram.min, source.histogram.max);
 }
 
 std::vector<const FitRow*> FitRanking::RankedRows() const
@@ -144,12 +157,22 @@ FitRanking RankFits(const FitSource& source, const std::function<void(int)>& pro
     for (const DistributionType type : AllDistributionTypes)
         ranking.ranked[static_cast<size_t>(TypeNumber(type))].type = type;
 
+    ranking.method = source.method;
+    const bool likelihood = source.method == FitMethod::MaximumLikelihood;
     ParametricGenerator generator;
     for (const DistributionType type : AllDistributionTypes) {
         if (!DistributionTypeInfo(type).fitted) continue;
         if (progress) progress(TypeNumber(type));
         double shape = 0;
-        if (type == DistributionType::Weibull) {
+        std::optional<LikelihoodEstimates> estimates;
+        if (likelihood) {
+            estimates = SourceLikelihoodEstimates(source, type);
+            if (!estimates) continue;
+            if (type == DistributionType::Weibull) {
+                shape = (*estimates)[0];
+                ranking.weibullShape = shape;
+            }
+        } else if (type == DistributionType::Weibull) {
             const std::optional<double> best = SearchWeibullShape(generator, source);
             if (!best) continue;
             shape = *best;
@@ -158,7 +181,7 @@ FitRanking RankFits(const FitSource& source, const std::function<void(int)>& pro
         auto reject = [&](FloatFault fault) {
             ranking.rejected.push_back({type, fault, TextCis(GenerationFaultMessageNumber(fault))});
         };
-        const FitGeneration first = Generate(generator, source, type, shape, false);
+        const FitGeneration first = Generate(generator, source, type, shape, false, estimates);
         if (first.fault) {
             reject(*first.fault);
             continue;
@@ -168,7 +191,7 @@ FitRanking RankFits(const FitSource& source, const std::function<void(int)>& pro
         if (!FitAccepted(c)) continue;
 
         // The accepted fit is generated again with the range its own rules give.
-        const FitGeneration second = Generate(generator, source, type, shape, true);
+        const FitGeneration second = Generate(generator, source, type, shape, true, estimates);
         if (second.fault) {
             reject(*second.fault);
             continue;
@@ -179,7 +202,7 @@ FitRanking RankFits(const FitSource& source, const std::function<void(int)>& pro
         entry.closeness = c;
         entry.parameters = parameters;
         ++ranking.acceptedCount;
-        ranking.rows.push_back(AcceptedRow(source, type, c, parameters, *second.result));
+        ranking.rows.push_back(AcceptedRow(source, type, c, parameters, second));
     }
 
     RankByCloseness(ranking.ranked);
@@ -188,10 +211,17 @@ FitRanking RankFits(const FitSource& source, const std::function<void(int)>& pro
     return ranking;
 }
 
-std::optional<ShownFit> ShowFit(const FitSource& source, DistributionType type, double weibullShape)
+std::optional<ShownFit> ShowFit(const FitSource& source, DistributionType type, double weibullShape,
+                                const std::optional<LikelihoodEstimates>& estimates)
 {
+    std::optional<LikelihoodEstimates> used = estimates;
+    if (source.method == FitMethod::MaximumLikelihood && !used) {
+        used = SourceLikelihoodEstimates(source, type);
+        if (!used) return std::nullopt;
+    }
+    if (source.method != FitMethod::MaximumLikelihood) used.reset();
     ParametricGenerator generator;
-    FitGeneration g = Generate(generator, source, type, weibullShape, true);
+    FitGeneration g = Generate(generator, source, type, weibullShape, true, used);
     if (!g.result) return std::nullopt;
     ShownFit shown;
     shown.generated = std::move(*g.result);

@@ -11,6 +11,7 @@
 #include "core/parametric/FloatingPointGuard.h"
 #include "core/parametric/ParametricGenerator.h"
 #include "core/rawdata/FitRow.h"
+#include "core/rawdata/MaximumLikelihood.h"
 #include "core/rawdata/RawDataFile.h"
 #include "core/rawdata/RawHistogram.h"
 
@@ -48,6 +49,7 @@ struct FitRanking {
     double weibullShape = 0;   // the best shape of the search (0 when it found none)
     std::vector<RejectedFit> rejected;
     std::optional<Message> rejectedWarning;  // one warning listing the rejected types, when there are any
+    FitMethod method = FitMethod::Moments;
 
     // The accepted fits' rows in ranked order.
     std::vector<const FitRow*> RankedRows() const;
@@ -59,14 +61,22 @@ struct FitSource {
     const RawDataSet& data;
     const RawHistogram& histogram;
     double eps = 1e-7;
+    FitMethod method = FitMethod::Moments;
 };
 
 // The inputs of a fit-mode generation of the data. With `ownRange` the range follows the type's range rules,
-// otherwise the generation lays its intervals over the raw histogram's Min..Max.
-FitInputs MakeFitInputs(const FitSource& source, double weibullShape, bool ownRange);
+// otherwise the generation lays its intervals over the raw histogram's Min..Max. `estimates` (maximum
+// likelihood) replace the moment estimates.
+FitInputs MakeFitInputs(const FitSource& source, double weibullShape, bool ownRange,
+                        const std::optional<LikelihoodEstimates>& estimates = std::nullopt);
+
+// The maximum-likelihood estimates of a type for the source's data (the Beta on [a, b] over the raw histogram's
+// Min..Max).
+std::optional<LikelihoodEstimates> SourceLikelihoodEstimates(const FitSource& source, DistributionType type);
 
 // Fits every type to the data, ranks the accepted fits and computes their statistics rows and goodness of fit.
-// `progress` (optional) is told each type's place in the list as its fit starts.
+// By maximum likelihood, a type without estimates for the data is left out, and Weibull's shape is its
+// estimate instead of the search's. `progress` (optional) is told each type's place in the list as its fit starts.
 FitRanking RankFits(const FitSource& source, const std::function<void(int)>& progress = {});
 
 // Orders the places by closeness, descending; equal values keep their order (selection sort).
@@ -83,7 +93,9 @@ struct ShownFit {
     bool mirrored = false;
     std::string parameters;  // the generation's parameter text
 };
-std::optional<ShownFit> ShowFit(const FitSource& source, DistributionType type, double weibullShape);
+// By maximum likelihood, `estimates` are the fit's (a row's parameters); without them they are estimated again.
+std::optional<ShownFit> ShowFit(const FitSource& source, DistributionType type, double weibullShape,
+                                const std::optional<LikelihoodEstimates>& estimates = std::nullopt);
 
 // The warning text listing the rejected types (English or Czech by the current language).
 std::string RejectedFitsText(const std::vector<RejectedFit>& rejected);

@@ -40,11 +40,21 @@ FitRow MakeFitRow(std::optional<DistributionType> type, const std::string& name,
     f[FieldKurtosis] = StrNaCarku(row.kurtosis);
     f[FieldParameters] = parameters;
     if (goodness) {
-        f[FieldKsDistance] = StrNaCarku(goodness->ksD);
-        f[FieldKsPValue] = StrNaCarku(goodness->ksP);
-        f[FieldAndersonDarling] = StrNaCarku(goodness->ad);
+        f[FieldKsDistance] = StatisticText(goodness->ksD);
+        f[FieldKsPValue] = StatisticText(goodness->ksP);
+        f[FieldAndersonDarling] = StatisticText(goodness->ad);
+        f[FieldCramerVonMises] = StatisticText(goodness->cvm);
+        f[FieldLogLikelihood] = StatisticText(goodness->logLik);
+        f[FieldAic] = StatisticText(goodness->aic);
+        f[FieldBic] = StatisticText(goodness->bic);
     }
     return row;
+}
+
+std::string StatisticText(double value)
+{
+    if (std::isinf(value)) return value > 0 ? "∞" : "-∞";
+    return StrNaCarku(value);
 }
 
 std::string FitTypeName(DistributionType type) { return TypeListText(type); }

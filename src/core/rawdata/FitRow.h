@@ -25,6 +25,10 @@ enum FitRowField : int {
     FieldKsDistance,
     FieldKsPValue,
     FieldAndersonDarling,
+    FieldCramerVonMises,
+    FieldLogLikelihood,
+    FieldAic,
+    FieldBic,
 };
 constexpr int FitRowFieldCount = 19;
 
@@ -36,14 +40,18 @@ struct FitRow {
     std::string parameters;  // up to, not including, the first ")"
     double median = 0, mode = 0, mean = 0, variance = 0, stdDev = 0, cvPercent = 0, skewness = 0, kurtosis = 0;
     std::optional<GoodnessOfFit> goodness;             // the fits only
+    std::array<long double, 4> estimates{};            // the fit's parameters P1..P4 at full precision
     std::array<std::string, FitRowFieldCount> fields;  // the texts the table shows; blank ones are empty
 };
 
 // The statistics of a histogram of n probabilities at the values x1..x2 with frequency total `total`, with the
-// texts of fields 0 to 10 (and 11 to 13 when `goodness` is given).
+// texts of fields 0 to 10 (and 11 to 17 when `goodness` is given).
 FitRow MakeFitRow(std::optional<DistributionType> type, const std::string& name, double closeness,
                   const std::string& parameters, std::span<const double> prob, int n, double x1, double x2,
                   double total, const std::optional<GoodnessOfFit>& goodness);
+
+// A statistic as the table shows it: six significant digits, an infinite value as "∞" or "-∞".
+std::string StatisticText(double value);
 
 // The type names of the fit: the list texts of the catalogue.
 std::string FitTypeName(DistributionType type);

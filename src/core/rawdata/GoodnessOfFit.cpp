@@ -1,17 +1,19 @@
 #include "core/rawdata/GoodnessOfFit.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <vector>
 
+#include "core/parametric/DistributionCatalogue.h"
 #include "core/rawdata/RawHistogram.h"
 
 namespace morvik {
 namespace {
 
 // The cumulative probabilities C[k] = p[0] + ... + p[k-1], k = 0..n, scaled so that C[n] is exactly 1.
-std::vector<double> Cumulative(std::span<const double> prob, int n)
+std::vector<double> CumulativeSums(std::span<const double> prob, int n)
 {
     std::vector<long double> c(static_cast<size_t>(n) + 1, 0.0L);
     for (int k = 0; k < n; ++k) c[static_cast<size_t>(k) + 1] = c[static_cast<size_t>(k)] + prob[k];
@@ -119,6 +121,44 @@ GoodnessOfFit Steps(std::span<const double> sorted, const std::vector<double>& c
 
 }  // namespace
 
+int EstimatedParameterCount(DistributionType type) { return DistributionTypeInfo(type).estimatedParameters; }
+
+GoodnessOfFit MeasureExactGoodness(std::span<const double> sorted, const ExactDistribution& d, int estimated)
+{
+    GoodnessOfFit g;
+    if (sorted.empty()) return g;
+    const size_t count = sorted.size();
+    const long double n = static_cast<long double>(count);
+    long double d2 = 0, ad = 0, cvm = 0, logLik = 0;
+    long double f = 0, lnF = 0, ln1F = 0, lnDensity = 0;
+    for (size_t i = 0; i < count; ++i) {
+        if (i == 0 || sorted[i] != sorted[i - 1]) {
+            const long double x = sorted[i];
+            f = ExactCdf(d, x);
+            // Above one half the complement is taken on its own, so that the upper tail keeps its digits.
+            const long double upper = f > 0.5L ? ExactCcdf(d, x) : 1 - f;
+            lnF = std::log(f);  // -infinity at F = 0: A^2 is then infinite, as it is
+            ln1F = std::log(upper);
+            lnDensity = ExactLogDensity(d, x);
+        }
+        const long double index = static_cast<long double>(i);
+        d2 = std::max({d2, (index + 1) / n - f, f - index / n});
+        ad += (2 * index + 1) * lnF + (2 * (n - index) - 1) * ln1F;
+        const long double gap = f - (2 * index + 1) / (2 * n);
+        cvm += gap * gap;
+        logLik += lnDensity;
+    }
+    g.ksD = static_cast<double>(d2);
+    g.ksP = KolmogorovTail(std::sqrt(static_cast<double>(n)) * g.ksD);
+    g.ad = static_cast<double>(-n - ad / n);
+    g.cvm = static_cast<double>(1 / (12 * n) + cvm);
+    g.logLik = static_cast<double>(logLik);
+    const double k = estimated;
+    g.aic = 2 * k - 2 * g.logLik;
+    g.bic = k * std::log(static_cast<double>(n)) - 2 * g.logLik;
+    return g;
+}
+
 double KolmogorovTail(double lambda)
 {
     if (!(lambda > 0)) return 1;
@@ -145,7 +185,7 @@ GoodnessOfFit MeasureGoodnessOfFit(std::span<const double> sorted, std::span<con
                                    double max, bool steps)
 {
     if (sorted.empty() || n < 1) return {};
-    const std::vector<double> c = Cumulative(prob, n);
+    const std::vector<double> c = CumulativeSums(prob, n);
     return steps ? Steps(sorted, c, n, min, max) : Continuous(sorted, c, prob, n, min, max);
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <string_view>
 
 #include "core/common/NumberText.h"
 #include "core/statlib/NumberParse.h"
@@ -15,11 +17,15 @@ int FieldOfKey(int key)
     case 10: return FieldKsDistance;
     case 11: return FieldKsPValue;
     case 12: return FieldAndersonDarling;
+    case 13: return FieldCramerVonMises;
+    case 14: return FieldLogLikelihood;
+    case 15: return FieldAic;
+    case 16: return FieldBic;
     default: return key;
     }
 }
 
-bool Ascending(int key) { return key == 10 || key == 12; }
+bool Ascending(int key) { return key == 10 || key == 12 || key == 13 || key == 15 || key == 16; }
 
 bool Blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
 
@@ -29,6 +35,9 @@ double RankingNumber(const std::string& text)
 {
     const size_t first = text.find_first_not_of(' ');
     if (first == std::string::npos) return 0;
+    const std::string_view number = std::string_view(text).substr(first);
+    if (number == "∞") return std::numeric_limits<double>::infinity();
+    if (number == "-∞") return -std::numeric_limits<double>::infinity();
     return ParseDouble(std::string_view(text).substr(first)).value_or(0);
 }
 
@@ -93,16 +102,24 @@ void RankingTable::CloseUp()
     }
 }
 
+bool RankingTable::IsSuitable(const RankingRow& row) const
+{
+    const double mean = RankingNumber(dataTexts_[0]);
+    const double s = RankingNumber(dataTexts_[1]);
+    const double sd = RankingNumber(row[FieldStdDev]);
+    // A fit whose spread is the data's but which is centred elsewhere describes other data: its mean must lie
+    // within a quarter of the data's standard deviation of theirs.
+    const bool centred = std::fabs(RankingNumber(row[FieldMean]) - mean) <= 0.25 * s;
+    return RankingNumber(row[FieldMedian]) != 0 && sd >= 0.75 * s && sd <= 1.25 * s && centred;
+}
+
 void RankingTable::MarkUnsuitable()
 {
     markedFrom_ = 0;
     marked_.clear();
-    const double s = RankingNumber(dataTexts_[1]);
     for (int r = 0; r < count_; ++r) {
         const RankingRow& row = rows_[static_cast<size_t>(r)];
-        const double sd = RankingNumber(row[FieldStdDev]);
-        const bool suitable = RankingNumber(row[FieldMedian]) != 0 && sd >= 0.75 * s && sd <= 1.25 * s;
-        if (suitable) continue;
+        if (IsSuitable(row)) continue;
         if (Blank(row[FieldCloseness])) return;
         markedFrom_ = r + 1;
         for (int m = r; m < count_; ++m) marked_.push_back(rows_[static_cast<size_t>(m)][FieldName]);
@@ -114,6 +131,11 @@ bool RankingTable::IsMarked(size_t row) const
 {
     return row < rows_.size() && !Blank(rows_[row][FieldCloseness]) &&
            std::find(marked_.begin(), marked_.end(), rows_[row][FieldName]) != marked_.end();
+}
+
+bool RankingTable::IsMarkedFit(const std::string& name) const
+{
+    return std::find(marked_.begin(), marked_.end(), name) != marked_.end();
 }
 
 void RankingTable::RemoveMarked(FitRanking& ranking)

@@ -9,8 +9,9 @@ namespace morvik {
 
 // The sort keys of the ranking table: 0 none, 1 closeness, 2 median, 3 mode, 4 mean, 5 variance, 6 standard
 // deviation, 7 coefficient of variation, 8 skewness, 9 kurtosis; then the goodness of fit on the raw values:
-// 10 Kolmogorov-Smirnov D and 12 Anderson-Darling A^2 (smaller is better), 11 the KS p-value (larger is better).
-constexpr int SortKeyCount = 13;
+// 10 Kolmogorov-Smirnov D, 12 Anderson-Darling A^2 and 13 Cramer-von Mises W^2 (smaller is better), 11 the KS
+// p-value (larger is better); 14 the log-likelihood (larger is better), 15 AIC and 16 BIC (smaller is better).
+constexpr int SortKeyCount = 17;
 constexpr int RankingTableRows = 23;
 
 // What the distance keys (4, 6, 8) are measured from: the statistics of the raw data themselves, or the raw
@@ -36,6 +37,12 @@ public:
     bool RemovalOffered() const { return markedFrom_ > 0; }
     // Whether row `row` (0-based) holds a marked fit, wherever the sorting has put it.
     bool IsMarked(size_t row) const;
+    // Whether the fit of that type name is marked.
+    bool IsMarkedFit(const std::string& name) const;
+    // Whether a row describes the data by itself: a median other than 0, a standard deviation within 0.75 to
+    // 1.25 times the data's s, and a mean within 0.25 s of theirs. The marking starts at the first row that
+    // does not.
+    bool IsSuitable(const RankingRow& row) const;
     // Removes exactly the marked fits: their rows are blanked here (the filled rows close up), and in the
     // ranking they lose their closeness and rows.
     void RemoveMarked(FitRanking& ranking);
@@ -56,7 +63,7 @@ private:
     std::vector<std::string> marked_;  // the names of the marked fits
 };
 
-// A table text read as a number; a blank or " undefined" reads as 0.
+// A table text read as a number; a blank or " undefined" reads as 0, "∞" and "-∞" as infinities.
 double RankingNumber(const std::string& text);
 
 }  // namespace morvik

@@ -19,7 +19,7 @@ std::string RowNumber(int row) { return row < 10 ? "  " + std::to_string(row) : 
 RankingGridRow GridRow(const RankingRow& fields)
 {
     RankingGridRow cells;
-    for (int f = 0; f <= FieldAndersonDarling; ++f) cells[static_cast<size_t>(f + 1)] = fields[static_cast<size_t>(f)];
+    for (int f = 0; f <= FieldBic; ++f) cells[static_cast<size_t>(f + 1)] = fields[static_cast<size_t>(f)];
     return cells;
 }
 

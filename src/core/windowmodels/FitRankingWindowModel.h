@@ -11,9 +11,10 @@
 namespace morvik {
 
 // The columns of the ranking window's grids: 0 the row number, 1 to 11 fields 0 to 10 (type, closeness,
-// median, mode, mean, variance, standard deviation, variation, skewness, kurtosis, parameters), 12 to 14 the
-// goodness of fit on the raw values (Kolmogorov-Smirnov D and p, Anderson-Darling A^2).
-constexpr int RankingGridColumns = 15;
+// median, mode, mean, variance, standard deviation, variation, skewness, kurtosis, parameters), 12 to 15 the
+// goodness of fit on the raw values (Kolmogorov-Smirnov D and p, Anderson-Darling A^2, Cramer-von Mises W^2),
+// 16 to 18 the log-likelihood, AIC and BIC.
+constexpr int RankingGridColumns = 19;
 using RankingGridRow = std::array<std::string, RankingGridColumns>;
 
 // What the second chart shows of the chosen fit: its histogram, or its probability plot against the raw values.
@@ -32,7 +33,7 @@ public:
     bool Open();
     bool IsOpen() const { return table_.has_value(); }
 
-    // `CBTypVyberu`: sorts by key 0 to 12 (0 only moves the filled rows together); clears the selection.
+    // `CBTypVyberu`: sorts by key 0 to 16 (0 only moves the filled rows together); clears the selection.
     void SortBy(int key);
     // `CBVyber`: what the distance keys (4, 6, 8) are measured from; sorts again by the current key.
     void SetReference(SortReference reference);

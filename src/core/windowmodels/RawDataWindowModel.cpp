@@ -174,7 +174,7 @@ RawDataStep RawDataWindowModel::SetPureDiscrete(bool pure)
 std::optional<FitSource> RawDataWindowModel::Source() const
 {
     if (!data_ || !histogram_) return std::nullopt;
-    return FitSource{*data_, *histogram_, eps_};
+    return FitSource{*data_, *histogram_, eps_, ranking_ ? ranking_->method : method_};
 }
 
 RawDataStep RawDataWindowModel::Fit(const std::function<void(int)>& progress)
@@ -182,7 +182,9 @@ RawDataStep RawDataWindowModel::Fit(const std::function<void(int)>& progress)
     RawDataStep step = Build();
     const std::optional<FitSource> source = Source();
     if (!source) return step;
-    FitRanking ranking = RankFits(*source, progress);
+    FitSource fresh = *source;
+    fresh.method = method_;
+    FitRanking ranking = RankFits(fresh, progress);
     if (ranking.refusal) {
         step.messages.push_back(*ranking.refusal);
         if (ranking.rejectedWarning) step.messages.push_back(*ranking.rejectedWarning);
@@ -205,7 +207,14 @@ RawDataStep RawDataWindowModel::ChooseFit(int position)
     }
     chosen_ = position;
     const RankedFit& fit = ranking_->ranked[static_cast<size_t>(position)];
-    if (fit.closeness > 0) shownFit_ = ShowFit(*source, fit.type, ranking_->weibullShape);
+    if (fit.closeness <= 0) return {};
+    // A fit by maximum likelihood shows the estimates its row was made with.
+    std::optional<LikelihoodEstimates> estimates;
+    if (const FitRow* row = ranking_->RowOf(fit.type); row && ranking_->method == FitMethod::MaximumLikelihood) {
+        estimates = LikelihoodEstimates{};
+        for (size_t p = 0; p < 4; ++p) (*estimates)[p] = static_cast<double>(row->estimates[p]);
+    }
+    shownFit_ = ShowFit(*source, fit.type, ranking_->weibullShape, estimates);
     return {};
 }
 

@@ -78,6 +78,10 @@ public:
     // The raw-data histogram, present while the results are shown.
     const std::optional<RawHistogram>& Histogram() const { return histogram_; }
     double Eps() const { return eps_; }
+    // How the next fit estimates the parameters: by moments (the default) or by maximum likelihood. A ranking
+    // made keeps the method it was made with.
+    FitMethod Method() const { return method_; }
+    void SetMethod(FitMethod method) { method_ = method; }
 
     // The fit: the ranking, the fit list (`CBTypPara`), the chosen entry and the fit shown.
     const std::optional<FitRanking>& Ranking() const { return ranking_; }
@@ -134,6 +138,7 @@ private:
     double min_ = 0, max_ = 0;
     std::string epsText_, openedEps_;
     double eps_ = 1e-7;
+    FitMethod method_ = FitMethod::Moments;
     bool editPending_ = false;
 
     std::optional<RawHistogram> histogram_;

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -123,9 +124,12 @@ void FitRankingWindow::BuildControls()
     sorting->addWidget(CBFitView);
     sorting->addWidget(UlozGraf);
     sorting->addWidget(BKonec);
-    auto* charts = new QHBoxLayout;
-    charts->addWidget(Chart1);
-    charts->addWidget(Chart2);
+    // The table and the charts stand side by side, so that the P-P and Q-Q plots keep the height they need to
+    // be read; the table scrolls sideways to its last column.
+    auto* lower = new QHBoxLayout;
+    lower->addWidget(SGChar, 2);
+    lower->addWidget(Chart1, 1);
+    lower->addWidget(Chart2, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label4);
     layout->addWidget(SGCharPDZ);
@@ -133,8 +137,10 @@ void FitRankingWindow::BuildControls()
     layout->addWidget(SGCharPD);
     layout->addWidget(Label2);
     layout->addLayout(sorting);
-    layout->addWidget(SGChar, 1);
-    layout->addLayout(charts, 1);
+    layout->addLayout(lower, 1);
+    // Scrolled sideways, the raw-data histogram's row stays over the fits' columns.
+    connect(SGChar->horizontalScrollBar(), &QScrollBar::valueChanged, SGCharPD->horizontalScrollBar(),
+            &QScrollBar::setValue);
 }
 
 void FitRankingWindow::ApplyLanguage(Language language)

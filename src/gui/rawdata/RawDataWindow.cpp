@@ -161,6 +161,11 @@ void RawDataWindow::ConnectControls()
             [this](bool checked) { Build([this, checked] { return model_.SetPureDiscrete(checked); }); });
     connect(CBTypPara, &QComboBox::activated, this,
             [this](int index) { Run([this, index] { return model_.ChooseFit(index); }); });
+    connect(CBMetodaOdhadu, &QComboBox::activated, this, [this](int index) {
+        // The running fit reads the method as it starts; a change waits for the next one.
+        if (!FitRunning()) model_.SetMethod(index == 1 ? FitMethod::MaximumLikelihood : FitMethod::Moments);
+        CBMetodaOdhadu->setCurrentIndex(model_.Method() == FitMethod::MaximumLikelihood ? 1 : 0);
+    });
     connect(BChar, &QPushButton::clicked, this, [this] {
         const std::string text = model_.CharacteristicsDialogText();
         if (!text.empty()) ShowHelp(msg::CharacteristicsTitle, text);

@@ -130,6 +130,7 @@ private:
     ChartView* Chart1Min = nullptr;
     QGroupBox* GroupBox6 = nullptr;
     QComboBox* CBTypPara = nullptr;
+    QComboBox* CBMetodaOdhadu = nullptr;  // how the fit estimates: moments or maximum likelihood
     QProgressBar* ProgressBar1 = nullptr;
     QPushButton* BuParam = nullptr;
     QLineEdit* EdEps = nullptr;

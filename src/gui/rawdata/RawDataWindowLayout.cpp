@@ -124,6 +124,10 @@ void RawDataWindow::BuildControls()
     fit->addWidget(EdEps, 2, 2);
     fit->addWidget(StringGrid4, 3, 0, 1, 2);
     fit->addWidget(BTabChar, 3, 2);
+    CBMetodaOdhadu = Named(new QComboBox, "CBMetodaOdhadu");
+    CBMetodaOdhadu->addItems({QString(), QString()});  // moments, maximum likelihood: texts from the caption set
+    fit->addWidget(Named(new QLabel(QStringLiteral("Odhad")), "Label12"), 4, 0);
+    fit->addWidget(CBMetodaOdhadu, 4, 1, 1, 2);
 
     StringGrid2 = new IntervalTableView(this, "StringGrid2");
     StringGrid2->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);

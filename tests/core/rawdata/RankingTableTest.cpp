@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "core/common/NumberText.h"
@@ -108,6 +110,53 @@ TEST(RankingTable, Keys)
     EXPECT_EQ(Names(table), (Names_{"T0", "T1", "T7"}));
     EXPECT_TRUE(RankingTable::ReferenceShown(4));
     EXPECT_FALSE(RankingTable::ReferenceShown(5));
+}
+
+TEST(RankingTable, LikelihoodKeysAndInfiniteStatistics)
+{
+    // W^2, AIC and BIC sort ascending, the log-likelihood descending; an infinite A^2 or AIC (a value outside
+    // the fit's support) stands last, a log-likelihood of minus infinity too.
+    auto with = [](FitRow row, double cvm, double logLik, double aic, double bic) {
+        row.fields[FieldCramerVonMises] = StatisticText(cvm);
+        row.fields[FieldLogLikelihood] = StatisticText(logLik);
+        row.fields[FieldAic] = StatisticText(aic);
+        row.fields[FieldBic] = StatisticText(bic);
+        return row;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    FitRow outside = with(Row(2, 0.99, 10, 10, 2, 0), 0.01, -inf, inf, inf);
+    outside.fields[FieldAndersonDarling] = StatisticText(inf);
+    const Tabled s = Make({with(Row(0, 0.9, 10, 10, 2, 0, 0.3), 0.2, -120.5, 245, 251.2), outside,
+                           with(Row(5, 0.8, 10, 10, 2, 0, 0.5), 0.05, -118, 242, 252.1)});
+    RankingTable table(s.ranking, s.data);
+    EXPECT_EQ(table.Rows()[0][FieldAndersonDarling], "∞");
+    const std::vector<std::pair<int, Names_>> cases = {
+        {12, {"T0", "T5", "T2"}},  // A^2
+        {13, {"T2", "T5", "T0"}},  // W^2
+        {14, {"T5", "T0", "T2"}},  // log-likelihood
+        {15, {"T5", "T0", "T2"}},  // AIC
+        {16, {"T0", "T5", "T2"}},  // BIC
+    };
+    for (const auto& [key, names] : cases) {
+        table.Sort(key);
+        EXPECT_EQ(Names(table), names) << key;
+    }
+    EXPECT_EQ(RankingNumber("-∞"), -inf);
+}
+
+TEST(RankingTable, AFitCentredAwayFromTheDataIsUnsuitable)
+{
+    // The data: mean 10, s 2. A fit with the data's spread but its mean more than 0.25 s = 0.5 away is marked.
+    const std::vector<std::pair<double, bool>> cases = {{10.49, false}, {9.51, false}, {10.51, true},
+                                                        {9.49, true},   {0, true},     {1e-19, true}};
+    for (const auto& [mean, marked] : cases) {
+        const Tabled s = Make({Row(0, 0.95, 10, 10, 2, 0), Row(3, 0.9, 10, mean, 2, 0)});
+        const RankingTable table(s.ranking, s.data);
+        EXPECT_EQ(table.MarkedFrom(), marked ? 2 : 0) << mean;
+        EXPECT_EQ(table.IsMarkedFit("T3"), marked) << mean;
+        EXPECT_FALSE(table.IsMarkedFit("T0"));
+        EXPECT_EQ(table.IsSuitable(s.ranking.rows[1].fields), !marked) << mean;
+    }
 }
 
 TEST(RankingTable, UndefinedAndBlankReadAsZero)

@@ -151,11 +151,14 @@ TEST_F(FittedBell, ARowShowsItsOwnFitWhereverTheSortPutIt)
 
 TEST_F(FittedBell, TheUnsuitableFitsAreMarkedAndRemoved)
 {
-    // The first row whose median is 0 or whose standard deviation leaves 0.75 s .. 1.25 s.
+    // The first row whose median is 0, whose standard deviation leaves 0.75 s .. 1.25 s, or whose mean lies
+    // more than 0.25 s from the data's.
     const double s = RankingNumber(StrNaCarku(raw.Data()->stdDev));
+    const double mean = RankingNumber(StrNaCarku(raw.Data()->mean));
     int expected = 0;
     for (int r = 1; r <= model.Count() && expected == 0; ++r) {
-        const bool suitable = Cell(r, 3) != 0 && Cell(r, 7) >= 0.75 * s && Cell(r, 7) <= 1.25 * s;
+        const bool suitable = Cell(r, 3) != 0 && Cell(r, 7) >= 0.75 * s && Cell(r, 7) <= 1.25 * s &&
+                              std::fabs(Cell(r, 5) - mean) <= 0.25 * s;
         if (!suitable) expected = r;
     }
     ASSERT_GT(expected, 0) << "the bell has fits too wide or too narrow";
@@ -186,12 +189,17 @@ TEST(FitRankingWindowModel, HeadingsFollowTheLanguage)
     EXPECT_EQ(czech[0], " i");
     EXPECT_EQ(czech[2], " Těsnost");
     EXPECT_EQ(czech[11], " " + TextCis(108));
+    EXPECT_EQ(czech[16], " Logaritmická věrohodnost");
     SetLanguage(Language::English);
     RankingGridRow english = FitRankingWindowModel::Headings();
     EXPECT_EQ(english[2], " Closeness");
     EXPECT_EQ(english[10], " Kurtosis");
     EXPECT_EQ(english[11], " " + TextCis(108));
     EXPECT_EQ(english[12], " Kolmogorov-Smirnov D");
+    EXPECT_EQ(english[15], " Cramér-von Mises W²");
+    EXPECT_EQ(english[16], " Log-likelihood");
+    EXPECT_EQ(english[17], " AIC");
+    EXPECT_EQ(english[18], " BIC");
 }
 
 }  // namespace

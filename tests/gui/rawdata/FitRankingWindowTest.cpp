@@ -278,6 +278,35 @@ private slots:
         QVERIFY(!chart->model().main.bars.empty());
     }
 
+    void theLikelihoodColumnsSortAndThePlotsKeepHalfTheHeight()
+    {
+        RankingFixture f("normal-2000.txt");
+        auto* grid = f.Find<QTableWidget>("SGChar");
+        QCOMPARE(grid->columnCount(), 19);
+        const QStringList headings = {" Cramér-von Mises W²", " Log-likelihood", " AIC", " BIC"};
+        for (int c = 15; c <= 18; ++c) QCOMPARE(f.Cell("SGChar", 0, c), headings[c - 15]);
+        // Sorted by BIC, the smallest first.
+        auto* keys = f.Find<QComboBox>("CBTypVyberu");
+        QCOMPARE(keys->itemText(16), QString("BIC"));
+        keys->setCurrentIndex(16);
+        emit keys->activated(16);
+        for (int r = 2; r <= f.Count(); ++r) QVERIFY(f.Number(r - 1, 18) <= f.Number(r, 18));
+
+        // At the window's default size every column can be scrolled to, and the P-P plot of a chosen fit takes at
+        // least half the window's height.
+        f.ranking->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.ranking));
+        emit grid->cellClicked(1, 1);
+        emit f.Find<QComboBox>("CBFitView")->activated(1);
+        auto* chart = f.Find<ChartView>("Chart2");
+        QVERIFY(chart->isVisible());
+        QCoreApplication::processEvents();
+        QVERIFY2(2 * chart->height() >= f.ranking->height(),
+                 qPrintable(QString("%1 of %2").arg(chart->height()).arg(f.ranking->height())));
+        grid->scrollToItem(grid->item(1, 18));
+        QVERIFY(grid->viewport()->rect().intersects(grid->visualItemRect(grid->item(1, 18))));
+    }
+
     void captionsInBothLanguages()
     {
         RankingFixture f("normal-2000.txt");
@@ -293,6 +322,8 @@ private slots:
         QCOMPARE(f.Cell("SGChar", 0, 11), Q(" " + TextCis(108)));
         QCOMPARE(f.Cell("SGCharPDZ", 0, 2), QString(" Směrodatná odchylka"));
         QCOMPARE(f.Find<QComboBox>("CBFitView")->itemText(1), QString("P-P graf"));
+        QCOMPARE(f.Cell("SGChar", 0, 16), QString(" Logaritmická věrohodnost"));
+        QCOMPARE(f.Find<QComboBox>("CBTypVyberu")->itemText(14), QString("Logaritmická věrohodnost"));
 
         SetLanguage(Language::English);
         f.window.ApplyLanguage(Language::English);

@@ -35,6 +35,7 @@
 #include "core/common/NumberText.h"
 #include "core/localization/MainWindowNames.h"
 #include "core/localization/TextCis.h"
+#include "core/rawdata/MaximumLikelihood.h"
 #include "core/rawdata/RawHistogram.h"
 #include "core/rawdata/TypedRawData.h"
 #include "core/shell/WindowPlacement.h"
@@ -294,6 +295,47 @@ private slots:
         QCOMPARE(f.Chart().main.bars.front().label, StrBottomGraf(fit.Prob[0], fit.Min));
         QCOMPARE(f.Chart().main.bars.back().label, StrBottomGraf(fit.Prob[size_t(fit.Bins - 1)], fit.Max));
         QVERIFY(f.Chart().main.marks.visible);
+    }
+
+    void theMethodChoiceFitsByMaximumLikelihood()
+    {
+        RawDataFixture f;
+        f.window.Start();
+        f.Open(std::string(MORVIK_FIXTURES) + "/rawdata/fitquality/gamma.txt");
+        auto* method = f.Find<QComboBox>("CBMetodaOdhadu");
+        QCOMPARE(method->count(), 2);
+        QCOMPARE(method->currentIndex(), 0);  // moments by default
+        QCOMPARE(method->itemText(0), QString("Moments"));
+        QCOMPARE(method->itemText(1), QString("Maximum likelihood"));
+        method->setCurrentIndex(1);
+        emit method->activated(1);
+        QCOMPARE(f.window.Model().Method(), FitMethod::MaximumLikelihood);
+        QVERIFY(f.Fit());
+
+        // Every fit of the ranking, and the one shown, comes from the likelihood's maximum.
+        const FitRanking& ranking = *f.window.Model().Ranking();
+        QCOMPARE(ranking.method, FitMethod::MaximumLikelihood);
+        const RawDataSet& data = *f.window.Model().Data();
+        for (const FitRow& row : ranking.rows) {
+            const auto estimates = MaximumLikelihoodEstimates(row.type, data.values, data.dataMin, data.dataMax);
+            QVERIFY(estimates);
+            QCOMPARE(static_cast<double>(row.estimates[0]), (*estimates)[0]);
+        }
+        const auto gamma = std::find_if(ranking.ranked.begin(), ranking.ranked.end(),
+                                        [](const RankedFit& fit) { return fit.type == DistributionType::Gama; });
+        emit f.Find<QComboBox>("CBTypPara")->activated(static_cast<int>(gamma - ranking.ranked.begin()));
+        QVERIFY(f.window.Model().ShownFitHistogram());
+        QVERIFY(f.Find<QGroupBox>("GroupBox4")->title().contains(Q(ranking.RowOf(DistributionType::Gama)->parameters)));
+
+        // The caption follows the language; the choice stays. Moments again rank by moments.
+        SetLanguage(Language::Czech);
+        f.window.ApplyLanguage(Language::Czech);
+        QCOMPARE(method->itemText(1), QString::fromUtf8("Maximální věrohodnost"));
+        QCOMPARE(method->currentIndex(), 1);
+        method->setCurrentIndex(0);
+        emit method->activated(0);
+        QVERIFY(f.Fit());
+        QCOMPARE(f.window.Model().Ranking()->method, FitMethod::Moments);
     }
 
     void aWindowDestroyedDuringItsFitWaitsForItAndLeavesNothing()
