@@ -25,12 +25,10 @@
 namespace morvik {
 namespace {
 
-constexpr int DistributionForm = 10;
-
 }  // namespace
 
 DistributionFunctionWindow::DistributionFunctionWindow(WindowContext& context, QWidget* parent)
-    : ToolWindow(DistributionForm, context, parent)
+    : ToolWindow(Form::DistributionFunction, context, parent)
 {
     BuildControls();
     ConnectControls();
@@ -155,13 +153,13 @@ void DistributionFunctionWindow::ApplyLanguage(Language language)
 void DistributionFunctionWindow::ReadSettings()
 {
     ToolWindow::ReadSettings();
-    chartBackground_ = chartOptions_.ReadKeys(Settings(), DistributionForm);
+    chartBackground_ = chartOptions_.ReadKeys(Settings(), Form::DistributionFunction);
 }
 
 void DistributionFunctionWindow::WriteSettings()
 {
     ToolWindow::WriteSettings();
-    chartOptions_.WriteKeys(Settings(), DistributionForm, chartBackground_);
+    chartOptions_.WriteKeys(Settings(), Form::DistributionFunction, chartBackground_);
 }
 
 void DistributionFunctionWindow::SetMainWindowSettings(const MainWindowSettings& settings)
@@ -189,7 +187,7 @@ void DistributionFunctionWindow::resizeEvent(QResizeEvent* event)
 void DistributionFunctionWindow::TakeColours(const MainWindowColours& colours)
 {
     ToolWindow::TakeColours(colours);
-    if (TakeChartWindowColours(colours, DistributionForm, main_.colours, chartBackground_)) Redisplay();
+    if (TakeChartWindowColours(colours, Form::DistributionFunction, main_.colours, chartBackground_)) Redisplay();
 }
 
 }  // namespace morvik

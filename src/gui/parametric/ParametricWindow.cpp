@@ -38,8 +38,6 @@
 namespace morvik {
 namespace {
 
-constexpr int ParametricForm = 12;
-
 void SetTextIfChanged(QLineEdit* edit, const std::string& text)
 {
     const QString wanted = ToQString(text);
@@ -56,7 +54,7 @@ std::string DateTimeLine(const MainWindowSettings& main)
 }  // namespace
 
 ParametricWindow::ParametricWindow(WindowContext& context, QWidget* parent)
-    : ToolWindow(ParametricForm, context, parent)
+    : ToolWindow(Form::Parametric, context, parent)
 {
     BuildControls();
     ConnectControls();
@@ -271,16 +269,16 @@ void ParametricWindow::ApplyLanguage(Language language)
 void ParametricWindow::ReadSettings()
 {
     ToolWindow::ReadSettings();
-    model_ = ParametricWindowModel(ReadGenerationFields(Settings(), ParametricForm));
-    chartBackground_ = chartOptions_.ReadKeys(Settings(), ParametricForm);
+    model_ = ParametricWindowModel(ReadGenerationFields(Settings(), Form::Parametric));
+    chartBackground_ = chartOptions_.ReadKeys(Settings(), Form::Parametric);
     SetMainWindowSettings(ReadMainWindowSettings(Settings()));
 }
 
 void ParametricWindow::WriteSettings()
 {
     ToolWindow::WriteSettings();
-    WriteGenerationFields(Settings(), ParametricForm, model_.FieldsToKeep());
-    chartOptions_.WriteKeys(Settings(), ParametricForm, chartBackground_);
+    WriteGenerationFields(Settings(), Form::Parametric, model_.FieldsToKeep());
+    chartOptions_.WriteKeys(Settings(), Form::Parametric, chartBackground_);
 }
 
 // The chart's command bar shows while the window fills the screen's width and the user keeps it on.
@@ -312,7 +310,7 @@ void ParametricWindow::SetMainWindowSettings(const MainWindowSettings& settings)
 void ParametricWindow::TakeColours(const MainWindowColours& colours)
 {
     ToolWindow::TakeColours(colours);
-    if (TakeChartWindowColours(colours, ParametricForm, main_.colours, chartBackground_) && model_.ChartShown())
+    if (TakeChartWindowColours(colours, Form::Parametric, main_.colours, chartBackground_) && model_.ChartShown())
         Redisplay();
 }
 

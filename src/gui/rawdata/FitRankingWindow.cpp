@@ -22,8 +22,6 @@
 namespace morvik {
 namespace {
 
-constexpr int FitRankingForm = 19;
-
 void SetRow(QTableWidget* grid, int row, const RankingGridRow& cells)
 {
     for (int c = 0; c < RankingGridColumns && c < grid->columnCount(); ++c) {
@@ -34,7 +32,7 @@ void SetRow(QTableWidget* grid, int row, const RankingGridRow& cells)
 }  // namespace
 
 FitRankingWindow::FitRankingWindow(WindowContext& context, RawDataWindowModel& raw, QWidget* parent)
-    : ToolWindow(FitRankingForm, context, parent), model_(raw)
+    : ToolWindow(Form::FitRanking, context, parent), model_(raw)
 {
     BuildControls();
     ApplyLanguage(CurrentLanguage());
@@ -140,7 +138,7 @@ void FitRankingWindow::BuildControls()
 void FitRankingWindow::ApplyLanguage(Language language)
 {
     ToolWindow::ApplyLanguage(language);
-    const std::span<const CaptionText> set = CaptionSet(FitRankingForm, language);
+    const std::span<const CaptionText> set = CaptionSet(Form::FitRanking, language);
     for (const CaptionText& entry : set) {
         if (entry.kind == CaptionKind::WindowTitle) setWindowTitle(ToQString(entry.text));
     }

@@ -54,8 +54,6 @@
 
 namespace morvik {
 namespace {
-
-constexpr int RawDataForm = 14;
 constexpr const char* RawDataFilter = "Distributions Files (*.txt)|*.txt|All files (*.*)|*.*";
 
 // The open and save dialogs of raw data files.
@@ -94,7 +92,7 @@ void ShowHelp(int title, const std::string& text)
 
 }  // namespace
 
-RawDataWindow::RawDataWindow(WindowContext& context, QWidget* parent) : ToolWindow(RawDataForm, context, parent)
+RawDataWindow::RawDataWindow(WindowContext& context, QWidget* parent) : ToolWindow(Form::RawData, context, parent)
 {
     BuildControls();
     FitCaptionColumns(this, RawDataWindowCaptionSet(Language::Czech), RawDataWindowCaptionSet(Language::English));
@@ -469,16 +467,16 @@ void RawDataWindow::ApplyLanguage(Language language)
 void RawDataWindow::ReadSettings()
 {
     ToolWindow::ReadSettings();
-    model_ = RawDataWindowModel(ReadGenerationFields(Settings(), RawDataForm));
-    chartBackground_ = chartOptions_.ReadKeys(Settings(), RawDataForm);
+    model_ = RawDataWindowModel(ReadGenerationFields(Settings(), Form::RawData));
+    chartBackground_ = chartOptions_.ReadKeys(Settings(), Form::RawData);
     SetMainWindowSettings(ReadMainWindowSettings(Settings()));
 }
 
 void RawDataWindow::WriteSettings()
 {
     ToolWindow::WriteSettings();
-    WriteGenerationFields(Settings(), RawDataForm, model_.FieldsToKeep());
-    chartOptions_.WriteKeys(Settings(), RawDataForm, chartBackground_);
+    WriteGenerationFields(Settings(), Form::RawData, model_.FieldsToKeep());
+    chartOptions_.WriteKeys(Settings(), Form::RawData, chartBackground_);
 }
 
 void RawDataWindow::PlaceChartToolbar()
@@ -504,7 +502,7 @@ void RawDataWindow::SetMainWindowSettings(const MainWindowSettings& settings)
 void RawDataWindow::TakeColours(const MainWindowColours& colours)
 {
     ToolWindow::TakeColours(colours);
-    if (TakeChartWindowColours(colours, RawDataForm, main_.colours, chartBackground_)) Redisplay();
+    if (TakeChartWindowColours(colours, Form::RawData, main_.colours, chartBackground_)) Redisplay();
 }
 
 }  // namespace morvik
