@@ -28,12 +28,12 @@ void ReadEveryKey(const SettingsFile& settings)
     SettingsFile again;
     WriteCombinationSettings(again, combination);
     fuzz::Require(ReadCombinationSettings(SettingsFile::FromText(again.Text())) == combination);
-    for (int form = 1; form <= 20; ++form) {
-        const WindowPlacement place = ReadWindowPlacement(settings, form, 1024);
+    for (const FormFacts& facts : Forms()) {
+        const WindowPlacement place = ReadWindowPlacement(settings, facts.form, 1024);
         (void)place;
-        const ChartWindowSettings chart = ReadChartWindowSettings(settings, form);
+        const ChartWindowSettings chart = ReadChartWindowSettings(settings, facts.form);
         (void)chart;
-        const GenerationFields fields = ReadGenerationFields(settings, form);
+        const GenerationFields fields = ReadGenerationFields(settings, facts.form);
         (void)fields;
     }
 }

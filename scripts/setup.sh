@@ -13,6 +13,7 @@ shift || true
 packages=(g++ cmake ninja-build pkgconf qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev libsimpleini-dev
           libicu-dev libxlsxwriter-dev libjpeg-dev nlohmann-json3-dev libgtest-dev libgmock-dev libbenchmark-dev
           xvfb xauth clang unzip
+          clang-format  # scripts/check-style.sh: the C++ files as .clang-format has them
           libboost-math-dev
           libnlopt-cxx-dev
           desktop-file-utils appstream shared-mime-info xdg-utils libfile-mimeinfo-perl man-db

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "core/localization/AuxiliaryCaptionSets.h"
-#include "core/localization/TableCaptionSets.h"
+#include "core/localization/Forms.h"
 
 namespace morvik {
 
@@ -21,28 +20,11 @@ std::optional<std::string_view> Find(std::span<const CaptionText> set, std::stri
 
 }  // namespace
 
-std::span<const CaptionText> CaptionSet(int formNumber, Language language)
+std::span<const CaptionText> CaptionSet(Form form, Language language)
 {
-    switch (formNumber) {
-    case 1: return MainWindowCaptionSet(language);
-    case 2: return VersionWindowCaptionSet(language);
-    case 3: return ResultTableCaptionSet(language);
-    case 4: return ControlListingCaptionSet(language);
-    case 5: return ColoursCaptionSet(language);
-    case 6: return SettingsViewerCaptionSet(language);
-    case 7: return SummationCaptionSet(language);
-    case 8: return CombinationCaptionSet(language);
-    case 9: return RowTableCaptionSet(language);
-    case 10: return DistributionCaptionSet(language);
-    case 11: return RowGraphCaptionSet(language);
-    case 12: return ParametricWindowCaptionSet(language);
-    case 14: return RawDataWindowCaptionSet(language);
-    case 15: return FileListingCaptionSet(language);
-    case 18: return HistogramEditorCaptionSet(language);
-    case 19: return FitRankingCaptionSet(language);
-    case 20: return CharValueCaptionSet(language);
-    default: return {};
-    }
+    const FormFacts& facts = FactsOf(form);
+    if (!facts.captions) return {};
+    return facts.captions(language);
 }
 
 std::optional<std::string_view> FindCaption(std::span<const CaptionText> set, std::string_view objectName)

@@ -46,9 +46,11 @@ constexpr CaptionText Item(std::string_view name, int index, std::string_view te
 }
 }  // namespace captions
 
-// The caption set of a window (1 to 20, as the forms are numbered) in one language, in the order the texts
-// are applied. A window without texts of its own gives an empty set.
-std::span<const CaptionText> CaptionSet(int formNumber, Language language);
+enum class Form : int;  // core/localization/Forms.h
+
+// The caption set of a window in one language, in the order the texts are applied. A window without texts of
+// its own gives an empty set.
+std::span<const CaptionText> CaptionSet(Form form, Language language);
 
 // The main window's set (TForm1).
 std::span<const CaptionText> MainWindowCaptionSet(Language language);

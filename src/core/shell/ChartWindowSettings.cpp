@@ -5,40 +5,29 @@
 namespace morvik {
 namespace {
 
-// The key prefix of a window and the name its chart colour is kept under.
-struct ChartKeys {
-    const char* prefix;
-    const char* colourName;
-};
-
-const ChartKeys* ChartKeysOf(int formNumber)
+// The name a chart window's options are kept under, or none for a window without a chart.
+const FormFacts* ChartFactsOf(Form form)
 {
-    static const ChartKeys distribution{"KrivkaTrvani-Form10", "GRAF pozadí KTZ"};
-    static const ChartKeys parametric{"ParamRozdel-Form12", "GRAF pozadí PR"};
-    static const ChartKeys rawData{"PrvotniData-Form14", "GRAF pozadí PR"};
-    switch (formNumber) {
-    case 10: return &distribution;
-    case 12: return &parametric;
-    case 14: return &rawData;
-    default: return nullptr;
-    }
+    const FormFacts& facts = FactsOf(form);
+    return facts.chartWindow ? &facts : nullptr;
 }
 
-const char* GenerationPrefixOf(int formNumber)
+const char* GenerationPrefixOf(Form form)
 {
-    return formNumber == 12 ? "ParamRozdel-Form12" : formNumber == 14 ? "PrvotniData-Form14" : nullptr;
+    const FormFacts& facts = FactsOf(form);
+    return facts.generationFields ? facts.module : nullptr;
 }
 
-std::string ColourKey(const ChartKeys& keys) { return std::string(keys.prefix) + ".Color- " + keys.colourName; }
-std::string MarksKey(const ChartKeys& keys) { return std::string(keys.prefix) + ".CBMarks.ItemIndex"; }
-std::string AngleKey(const ChartKeys& keys) { return std::string(keys.prefix) + ".SpinEdAngle.Value"; }
+std::string ColourKey(const FormFacts& keys) { return std::string(keys.module) + ".Color- " + keys.chartColourName; }
+std::string MarksKey(const FormFacts& keys) { return std::string(keys.module) + ".CBMarks.ItemIndex"; }
+std::string AngleKey(const FormFacts& keys) { return std::string(keys.module) + ".SpinEdAngle.Value"; }
 
 }  // namespace
 
-ChartWindowSettings ReadChartWindowSettings(const SettingsFile& settings, int formNumber)
+ChartWindowSettings ReadChartWindowSettings(const SettingsFile& settings, Form form)
 {
     ChartWindowSettings chart;
-    const ChartKeys* keys = ChartKeysOf(formNumber);
+    const FormFacts* keys = ChartFactsOf(form);
     if (!keys) return chart;
     chart.chartBackground = settings.ReadColour(SettingSection, ColourKey(*keys), chart.chartBackground);
     const int marks = settings.ReadInteger(SettingSection, MarksKey(*keys), chart.CBMarksItemIndex);
@@ -48,19 +37,19 @@ ChartWindowSettings ReadChartWindowSettings(const SettingsFile& settings, int fo
     return chart;
 }
 
-void WriteChartWindowSettings(SettingsFile& settings, int formNumber, const ChartWindowSettings& chart)
+void WriteChartWindowSettings(SettingsFile& settings, Form form, const ChartWindowSettings& chart)
 {
-    const ChartKeys* keys = ChartKeysOf(formNumber);
+    const FormFacts* keys = ChartFactsOf(form);
     if (!keys) return;
     settings.WriteColour(SettingSection, ColourKey(*keys), chart.chartBackground);
     settings.WriteInteger(SettingSection, MarksKey(*keys), chart.CBMarksItemIndex);
     settings.WriteInteger(SettingSection, AngleKey(*keys), chart.SpinEdAngleValue);
 }
 
-GenerationFields ReadGenerationFields(const SettingsFile& settings, int formNumber)
+GenerationFields ReadGenerationFields(const SettingsFile& settings, Form form)
 {
     GenerationFields fields;
-    const char* prefix = GenerationPrefixOf(formNumber);
+    const char* prefix = GenerationPrefixOf(form);
     if (!prefix) return fields;
     fields.Eps = settings.ReadString(PositionSection, std::string(prefix) + ".Eps", fields.Eps);
     fields.PocetIntervalu =
@@ -68,9 +57,9 @@ GenerationFields ReadGenerationFields(const SettingsFile& settings, int formNumb
     return fields;
 }
 
-void WriteGenerationFields(SettingsFile& settings, int formNumber, const GenerationFields& fields)
+void WriteGenerationFields(SettingsFile& settings, Form form, const GenerationFields& fields)
 {
-    const char* prefix = GenerationPrefixOf(formNumber);
+    const char* prefix = GenerationPrefixOf(form);
     if (!prefix) return;
     settings.WriteString(PositionSection, std::string(prefix) + ".Eps", fields.Eps);
     settings.WriteString(PositionSection, std::string(prefix) + ".PocetIntervalu", fields.PocetIntervalu);

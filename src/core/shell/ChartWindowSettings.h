@@ -2,12 +2,13 @@
 #include <string>
 
 #include "core/common/Colour.h"
+#include "core/localization/Forms.h"
 #include "core/shell/SettingsFile.h"
 
 namespace morvik {
 
-// The chart options the distribution-function (form 10), parametric (12) and raw-data (14) windows keep:
-// read when the window is created, written when it is closed.
+// The chart options a chart window keeps (FormFacts::chartWindow): read when the window is created, written when
+// it is closed.
 struct ChartWindowSettings {
     Colour chartBackground = 0xFFFFFF;
     int CBMarksItemIndex = 2;   // 0 to 4
@@ -15,18 +16,19 @@ struct ChartWindowSettings {
     bool operator==(const ChartWindowSettings&) const = default;
 };
 
-// Forms other than 10, 12 and 14 keep none: they read the defaults and write nothing.
-ChartWindowSettings ReadChartWindowSettings(const SettingsFile& settings, int formNumber);
-void WriteChartWindowSettings(SettingsFile& settings, int formNumber, const ChartWindowSettings& chart);
+// Other windows keep none: they read the defaults and write nothing.
+ChartWindowSettings ReadChartWindowSettings(const SettingsFile& settings, Form form);
+void WriteChartWindowSettings(SettingsFile& settings, Form form, const ChartWindowSettings& chart);
 
-// The Eps and interval-count fields of the parametric (12) and raw-data (14) windows, kept as typed.
+// The Eps and interval-count fields of the windows that generate histograms (FormFacts::generationFields: the
+// parametric and raw-data windows), kept as typed.
 struct GenerationFields {
     std::string Eps = "1E-7";
     std::string PocetIntervalu = "128";
     bool operator==(const GenerationFields&) const = default;
 };
-GenerationFields ReadGenerationFields(const SettingsFile& settings, int formNumber);
-void WriteGenerationFields(SettingsFile& settings, int formNumber, const GenerationFields& fields);
+GenerationFields ReadGenerationFields(const SettingsFile& settings, Form form);
+void WriteGenerationFields(SettingsFile& settings, Form form, const GenerationFields& fields);
 // What the "Default values" command puts into those fields.
 GenerationFields ResetGenerationFields();
 

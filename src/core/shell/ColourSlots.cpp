@@ -1,5 +1,7 @@
 #include "core/shell/ColourSlots.h"
 
+#include <set>
+
 #include "core/shell/ChartWindowSettings.h"
 
 namespace morvik {
@@ -53,65 +55,19 @@ void SetSlotColour(MainWindowColours& c, int slot, Colour colour)
     }
 }
 
-FormColouredControls ColouredControls(int formNumber)
+const FormColouredControls& ColouredControls(Form form) { return FactsOf(form).colours; }
+
+std::optional<Colour> FormChartBackground(const MainWindowColours& colours, Form form)
 {
-    FormColouredControls controls;
-    controls.background = formNumber >= 2 && formNumber <= 20 && formNumber != 16 && formNumber != 17;
-    switch (formNumber) {
-    case 3:
-    case 9:
-    case 13: controls.tableTexts = {"StringGrid1"}; break;
-    case 6: controls.tableTexts = {"ValueListEditor1"}; break;
-    case 7: controls.tableTexts = {"StrGrSumaProm", "Label16"}; break;
-    case 8: controls.tableTexts = {"StrGrKombProm", "Label16"}; break;
-    case 10:
-        controls.tableTexts = {"StringGrid2", "Label1"};
-        controls.chartControls = {"CBMarks", "SpinEdAngle"};
-        break;
-    case 11: controls.tableTexts = {"StringGrid1", "StringGrid2"}; break;
-    case 12:
-        controls.tableTexts = {"Label1", "Label2", "Label11", "StringGrid1", "StringGrid2"};
-        controls.editBackgrounds = {"EdPara1",          "EdPara2", "EdPara3", "EdPara4",
-                                    "EdPocetIntervalu", "EdEps",   "EdMin",   "EdMax"};
-        controls.editTexts = controls.editBackgrounds;
-        controls.chartControls = {"CBMarks", "SpinEdAngle"};
-        break;
-    case 14:
-        controls.tableTexts = {"Label1",      "Label4",      "Label6",      "Label7",      "Label8",  "Label11",
-                               "StringGrid1", "StringGrid2", "StringGrid3", "StringGrid6", "MemoDat", "Memo1"};
-        controls.editBackgrounds = {"EdPocetIntervalu", "EdMin", "EdMax", "EdEps"};
-        controls.editTexts = controls.editBackgrounds;
-        controls.chartControls = {"CBMarks", "SpinEdAngle"};
-        break;
-    case 18:
-        controls.tableTexts = {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Memo1"};
-        controls.editBackgrounds = {"Edit1", "Edit2", "Edit4", "ComboBox1"};
-        controls.editTexts = {"Edit1", "Edit2", "ComboBox1"};
-        controls.panelTexts = {"Memo1"};
-        break;
-    case 19:
-        controls.tableTexts = {"SGChar", "SGCharPD"};
-        controls.editBackgrounds = {"CBTypVyberu"};
-        break;
-    default: break;
-    }
-    return controls;
+    const int slot = FactsOf(form).chartBackgroundSlot;
+    if (slot < 0) return std::nullopt;
+    return SlotColour(colours, slot);
 }
 
-std::optional<Colour> FormChartBackground(const MainWindowColours& colours, int formNumber)
-{
-    switch (formNumber) {
-    case 10: return colours.distributionChartBackground;
-    case 12:
-    case 14: return colours.parametricChartBackground;
-    default: return std::nullopt;
-    }
-}
-
-bool TakeChartWindowColours(const MainWindowColours& colours, int formNumber, MainWindowColours& current,
+bool TakeChartWindowColours(const MainWindowColours& colours, Form form, MainWindowColours& current,
                             Colour& chartBackground)
 {
-    const Colour background = FormChartBackground(colours, formNumber).value_or(chartBackground);
+    const Colour background = FormChartBackground(colours, form).value_or(chartBackground);
     if (current == colours && chartBackground == background) return false;
     current = colours;
     chartBackground = background;
@@ -120,16 +76,21 @@ bool TakeChartWindowColours(const MainWindowColours& colours, int formNumber, Ma
 
 void ReadChartWindowBackgrounds(const SettingsFile& settings, MainWindowColours& colours)
 {
-    colours.distributionChartBackground = ReadChartWindowSettings(settings, 10).chartBackground;
-    colours.parametricChartBackground = ReadChartWindowSettings(settings, 12).chartBackground;
+    std::set<int> read;
+    for (const FormFacts& facts : Forms()) {
+        if (!facts.chartWindow || !read.insert(facts.chartBackgroundSlot).second) continue;
+        SetSlotColour(colours, facts.chartBackgroundSlot,
+                      ReadChartWindowSettings(settings, facts.form).chartBackground);
+    }
 }
 
 void WriteChartWindowBackgrounds(SettingsFile& settings, const MainWindowColours& colours)
 {
-    for (const int form : {10, 12, 14}) {
-        ChartWindowSettings chart = ReadChartWindowSettings(settings, form);
-        chart.chartBackground = *FormChartBackground(colours, form);
-        WriteChartWindowSettings(settings, form, chart);
+    for (const FormFacts& facts : Forms()) {
+        if (!facts.chartWindow) continue;
+        ChartWindowSettings chart = ReadChartWindowSettings(settings, facts.form);
+        chart.chartBackground = SlotColour(colours, facts.chartBackgroundSlot);
+        WriteChartWindowSettings(settings, facts.form, chart);
     }
 }
 

@@ -7,11 +7,17 @@ namespace morvik {
 
 void WriteDefaultWindowValues(SettingsFile& settings, int screenWidth)
 {
-    for (int form = 2; form <= 20; ++form) {
-        if (HasPositionKeys(form)) WriteWindowPlacement(settings, form, ResetWindowPlacement(form, screenWidth));
+    // The main window's keys are its own settings' to reset.
+    for (const FormFacts& facts : Forms()) {
+        if (facts.form != Form::Main && HasPositionKeys(facts.form))
+            WriteWindowPlacement(settings, facts.form, ResetWindowPlacement(facts.form, screenWidth));
     }
-    for (int form : {10, 12, 14}) WriteChartWindowSettings(settings, form, ChartWindowSettings{});
-    for (int form : {12, 14}) WriteGenerationFields(settings, form, ResetGenerationFields());
+    for (const FormFacts& facts : Forms()) {
+        if (facts.chartWindow) WriteChartWindowSettings(settings, facts.form, ChartWindowSettings{});
+    }
+    for (const FormFacts& facts : Forms()) {
+        if (facts.generationFields) WriteGenerationFields(settings, facts.form, ResetGenerationFields());
+    }
 }
 
 }  // namespace morvik

@@ -61,7 +61,7 @@ int ReadInRange(const SettingsFile& settings, const char* key, int low, int high
 MainWindowSettings ReadMainWindowSettings(const SettingsFile& settings)
 {
     MainWindowSettings main;
-    main.placement = ReadWindowPlacement(settings, 1, 0);
+    main.placement = ReadWindowPlacement(settings, Form::Main, 0);
     main.TCharCom = settings.ReadBool(NastaveniSection, "Form1 TCharCom", main.TCharCom);
     main.KontVypis = settings.ReadBool(NastaveniSection, "Form1 Kontrolni vypis", main.KontVypis);
     main.PrikazRadka1 = settings.ReadBool(NastaveniSection, "Form1 Prikazova radka", main.PrikazRadka1);
@@ -84,7 +84,7 @@ MainWindowSettings ReadMainWindowSettings(const SettingsFile& settings)
 
 void WriteMainWindowSettings(SettingsFile& settings, const MainWindowSettings& main)
 {
-    WriteWindowPlacement(settings, 1, main.placement);
+    WriteWindowPlacement(settings, Form::Main, main.placement);
     settings.WriteBool(NastaveniSection, "Form1 TCharCom", main.TCharCom);
     settings.WriteBool(NastaveniSection, "Form1 Kontrolni vypis", main.KontVypis);
     settings.WriteBool(NastaveniSection, "Form1 Prikazova radka", main.PrikazRadka1);
@@ -108,7 +108,7 @@ void WriteMainWindowSettings(SettingsFile& settings, const MainWindowSettings& m
 void ApplyDefaultValues(MainWindowSettings& main)
 {
     const MainWindowSettings defaults;
-    main.placement = ResetWindowPlacement(1, 0);
+    main.placement = ResetWindowPlacement(Form::Main, 0);
     main.KontVypis = false;
     main.PrikazRadka1 = true;
     main.CBMarksItemIndex = defaults.CBMarksItemIndex;

@@ -64,7 +64,7 @@ WindowPlacement PlaceOnScreen(const WindowPlacement& stored, const std::vector<S
 WindowPlacement MainWindowStartPlacement(const SettingsFile& settings, const std::vector<ScreenArea>& screens)
 {
     const ScreenArea available = screens.empty() ? ScreenArea{} : screens.front();
-    const WindowPlacement stored = ReadWindowPlacement(settings, 1, available.width);
+    const WindowPlacement stored = ReadWindowPlacement(settings, Form::Main, available.width);
     const bool sizeStored = settings.HasKey(PositionSection, "Prob_u-Form1.width") &&
                             settings.HasKey(PositionSection, "Prob_u-Form1.height");
     if (sizeStored || !HasArea(available)) return PlaceOnScreen(stored, screens);

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "core/localization/Forms.h"
 #include "core/shell/SettingsFile.h"
 
 namespace morvik {
@@ -23,18 +24,17 @@ struct WindowPlacement {
     bool operator==(const WindowPlacement&) const = default;
 };
 
-// Windows are numbered as their forms: 1 for TForm1 (the main window) to 19 for TForm19, and 20 for the
-// characteristic-value window the raw-data window opens. Forms 16 and 17 keep no position.
-bool HasPositionKeys(int formNumber);
+// Whether the window keeps its place in the settings file (the splash window and Form::None do not).
+bool HasPositionKeys(Form form);
 
 // The window's position as the settings file holds it; a missing key, or a width or height that is not
-// positive, gives the default. `screenWidth` is the default width of the fit-ranking table (TForm19).
-WindowPlacement ReadWindowPlacement(const SettingsFile& settings, int formNumber, int screenWidth);
-void WriteWindowPlacement(SettingsFile& settings, int formNumber, const WindowPlacement& placement);
+// positive, gives the default. `screenWidth` is the default width of the fit-ranking table.
+WindowPlacement ReadWindowPlacement(const SettingsFile& settings, Form form, int screenWidth);
+void WriteWindowPlacement(SettingsFile& settings, Form form, const WindowPlacement& placement);
 
 // The place a window takes when the file has no keys for it.
-WindowPlacement DefaultWindowPlacement(int formNumber, int screenWidth);
+WindowPlacement DefaultWindowPlacement(Form form, int screenWidth);
 // The place the "Default values" command gives it (the main window then gets 720 x 500, not 700 x 496).
-WindowPlacement ResetWindowPlacement(int formNumber, int screenWidth);
+WindowPlacement ResetWindowPlacement(Form form, int screenWidth);
 
 }  // namespace morvik

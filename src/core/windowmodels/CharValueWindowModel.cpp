@@ -6,6 +6,7 @@
 #include "core/common/NumberText.h"
 #include "core/histogram/Queries.h"
 #include "core/localization/CaptionSets.h"
+#include "core/localization/Forms.h"
 #include "core/localization/MessageNumbers.h"
 #include "core/localization/TextCis.h"
 #include "core/statlib/NumberParse.h"
@@ -136,7 +137,7 @@ std::string CharValueWindowModel::StatusText() const
 
 std::vector<CharValueGridRow> CharValueWindowModel::Rows() const
 {
-    const std::span<const CaptionText> set = CaptionSet(CharValueForm, CurrentLanguage());
+    const std::span<const CaptionText> set = CaptionSet(Form::CharValue, CurrentLanguage());
     std::vector<CharValueGridRow> rows(CharValueRows);
     for (int r = 0; r < CharValueRows; ++r)
         rows[static_cast<size_t>(r)][0] = std::string(FindCell(set, "SGResults", 0, r).value_or(""));
@@ -164,7 +165,7 @@ std::vector<CharValueGridRow> CharValueWindowModel::Rows() const
 
 std::string CharValueWindowModel::CopyText() const
 {
-    const std::span<const CaptionText> set = CaptionSet(CharValueForm, CurrentLanguage());
+    const std::span<const CaptionText> set = CaptionSet(Form::CharValue, CurrentLanguage());
     std::string text = std::string(FindCaption(set, "LabClause").value_or("")) + '\t' + fileName_ + '\n';
     text += StatusText() + '\n';
     if (vxKnown_) text += "V_X\t" + vxText_ + '\n';

@@ -10,9 +10,6 @@
 
 namespace morvik {
 
-// The window's form number: its caption set and the keys of its place in the settings file.
-constexpr int CharValueForm = 20;
-
 // The entry fields of the characteristic-value window.
 enum class CharValueField { Vx, Eta, GammaM };
 

@@ -2,14 +2,13 @@
 
 #include "core/common/NumberText.h"
 #include "core/localization/CaptionSets.h"
+#include "core/localization/Forms.h"
 #include "core/localization/MessageNumbers.h"
 #include "core/localization/TextCis.h"
 #include "core/rawdata/ProbabilityPlot.h"
 
 namespace morvik {
 namespace {
-
-constexpr int FitFormNumber = 19;
 
 bool Blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
 
@@ -91,7 +90,7 @@ void FitRankingWindowModel::RemoveMarked()
 
 RankingGridRow FitRankingWindowModel::Headings()
 {
-    const std::span<const CaptionText> set = CaptionSet(FitFormNumber, CurrentLanguage());
+    const std::span<const CaptionText> set = CaptionSet(Form::FitRanking, CurrentLanguage());
     RankingGridRow cells;
     for (int c = 0; c <= 10; ++c)
         cells[static_cast<size_t>(c)] = std::string(FindCell(set, "SGCharPD", c, 0).value_or(""));

@@ -21,7 +21,10 @@ HistogramTableOpening HistogramTableWindowModel::Open(const Source& source)
     return opening;
 }
 
-int HistogramTableWindowModel::FormNumber() const { return kind_ == HistogramKind::PureDiscrete ? 3 : 9; }
+Form HistogramTableWindowModel::FormNumber() const
+{
+    return kind_ == HistogramKind::PureDiscrete ? Form::ValueTable : Form::IntervalTable;
+}
 
 std::string HistogramTableWindowModel::Caption() const { return HistogramTableCaption(name_); }
 

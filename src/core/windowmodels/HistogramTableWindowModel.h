@@ -7,6 +7,7 @@
 #include "core/common/Message.h"
 #include "core/editor/HistogramTables.h"
 #include "core/histogram/MainModel.h"
+#include "core/localization/Forms.h"
 
 namespace morvik {
 
@@ -29,8 +30,8 @@ public:
     // The table command: message 25 (an error) when no histogram is shown.
     static HistogramTableOpening Open(const Source& source);
 
-    // 3 for a Pure Discrete histogram, 9 for a Discrete one.
-    int FormNumber() const;
+    // The value table for a Pure Discrete histogram, the interval table for a Discrete one.
+    Form FormNumber() const;
     // The window's caption and hint: the histogram name up to its first ".".
     std::string Caption() const;
 

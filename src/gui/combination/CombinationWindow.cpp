@@ -14,7 +14,7 @@ namespace morvik {
 namespace {
 
 const TableWindowSetup Setup{
-    8,
+    Form::Combination,
     "StrGrKombProm",
     "OtevHistKomb",
     "GrafHistKomb",

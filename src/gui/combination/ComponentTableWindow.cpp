@@ -62,7 +62,7 @@ QToolButton* MakeInCellButton(const char* name, QStyle::StandardPixmap icon, QWi
 
 ComponentTableWindow::ComponentTableWindow(const TableWindowSetup& setup, std::unique_ptr<ComponentTable> table,
                                            WindowContext& context, QWidget* parent)
-    : ToolWindow(setup.formNumber, context, parent),
+    : ToolWindow(setup.form, context, parent),
       setup_(setup),
       table_(std::move(table)),
       graph_(new RowGraphWindow(context, this))

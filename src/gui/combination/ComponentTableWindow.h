@@ -21,7 +21,7 @@ class RowGraphWindow;
 
 // The names and texts that tell the combination and the summation window apart.
 struct TableWindowSetup {
-    int formNumber;
+    Form form;
     const char* grid;      // the table
     const char* openRow;   // the in-cell button that loads a histogram into a row
     const char* graphRow;  // the in-cell button that shows a row's histogram

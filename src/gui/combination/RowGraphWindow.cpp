@@ -40,7 +40,7 @@ void SetText(QTableWidget* grid, int row, int column, const QString& text, const
 
 }  // namespace
 
-RowGraphWindow::RowGraphWindow(WindowContext& context, QWidget* parent) : ToolWindow(11, context, parent)
+RowGraphWindow::RowGraphWindow(WindowContext& context, QWidget* parent) : ToolWindow(Form::RowGraph, context, parent)
 {
     setWindowFlag(Qt::WindowStaysOnTopHint);
     setMinimumSize(MinimumWidth, MinimumHeight);

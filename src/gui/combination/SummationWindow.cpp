@@ -6,7 +6,7 @@ namespace morvik {
 namespace {
 
 const TableWindowSetup Setup{
-    7,
+    Form::Summation,
     "StrGrSumaProm",
     "OtevHistSuma",
     "GrafHistSuma",

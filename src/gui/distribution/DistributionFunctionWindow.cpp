@@ -11,9 +11,6 @@
 
 #include "core/localization/CaptionSets.h"
 #include "core/localization/MainWindowTexts.h"
-#include "core/shell/ChartWindowSettings.h"
-#include "core/shell/ColourSlots.h"
-#include "core/shell/Folders.h"
 #include "gui/chart/ChartToolbar.h"
 #include "gui/chart/ChartView.h"
 #include "gui/kit/DesktopCommands.h"
@@ -23,14 +20,9 @@
 #include "gui/kit/Screen.h"
 
 namespace morvik {
-namespace {
-
-constexpr int DistributionForm = 10;
-
-}  // namespace
 
 DistributionFunctionWindow::DistributionFunctionWindow(WindowContext& context, QWidget* parent)
-    : ToolWindow(DistributionForm, context, parent)
+    : ChartWindow(Form::DistributionFunction, context, parent)
 {
     BuildControls();
     ConnectControls();
@@ -43,32 +35,15 @@ void DistributionFunctionWindow::BuildControls()
     auto* tools = new QHBoxLayout;
     ExitBtn = Named(new QPushButton(QStringLiteral("OK")), "ExitBtn");
     tools->addWidget(ExitBtn);
-    SpeedButton1 = Named(new QToolButton, "SpeedButton1");
-    SpeedButton1->setText(QStringLiteral("[ ]"));
-    const GraphExportMenu graph = MakeGraphExportMenu();
-    UlozGraf = graph.UlozGraf;
-    graphTargets_ = graph.targets;
+    MakeChartTools();
     OtevriWord = Named(new QToolButton, "OtevriWord");
     OtevriWord->setText(QStringLiteral("W"));
     for (QWidget* tool : std::initializer_list<QWidget*>{SpeedButton1, UlozGraf, OtevriWord}) tools->addWidget(tool);
-    chartOptions_ = MakeChartOptions(this);
-    chartOptions_.CheckBox1->setText(QStringLiteral("Popisky dat"));
-    chartOptions_.CBValInd->setItemText(0, QStringLiteral("Index x"));
-    chartOptions_.CBValInd->setItemText(1, QStringLiteral("Value x"));
-    chartOptions_.Label1->setText(QStringLiteral("Úhel natočení"));
-    chartOptions_.Label2->setText(QStringLiteral("     popisků"));
-    tools->addWidget(chartOptions_.CBMarks);
-    tools->addWidget(chartOptions_.Label1);
-    tools->addWidget(chartOptions_.Label2);
-    tools->addWidget(chartOptions_.SpinEdAngle);
-    tools->addWidget(chartOptions_.CheckBox1);
-    tools->addWidget(chartOptions_.CBValInd);
+    MakeChart(this, tools, "Panel2");
     tools->addStretch();
 
     StringGrid2 = new IntervalTableView(this, "StringGrid2");
     StringGrid2->setMinimumWidth(220);
-    Chart1L = Named(new ChartView, "Chart1L");
-    Panel2 = new ChartToolbar(Chart1L, "Panel2");
 
     auto* body = new QHBoxLayout;
     body->addWidget(StringGrid2, 0);
@@ -81,13 +56,8 @@ void DistributionFunctionWindow::BuildControls()
 void DistributionFunctionWindow::ConnectControls()
 {
     connect(ExitBtn, &QPushButton::clicked, this, &QWidget::close);
-    connect(SpeedButton1, &QToolButton::clicked, this, [this] { CaptureScreenToClipboard(this); });
-    connect(UlozGraf, &QToolButton::clicked, this,
-            [this] { ExportChart(*Chart1L, CheckedGraphTarget(graphTargets_), AppFolders().GraphsFolder); });
-    ConnectGraphTargets(graphTargets_);
     connect(OtevriWord, &QToolButton::clicked, this, [this] { StartWordProcessor(this); });
-    chartOptions_.Connect(
-        this, [this] { Redisplay(); }, main_.index1, [this](bool index1) { emit indexLabelsChanged(index1); });
+    ConnectChartTools();
 }
 
 bool DistributionFunctionWindow::Open(const Histogram& result, HistogramKind kind, const std::string& histogramName,
@@ -97,15 +67,12 @@ bool DistributionFunctionWindow::Open(const Histogram& result, HistogramKind kin
     if (!model_) return false;
     titleLines_ = titleLines;
     titleColour_ = titleColour;
-    {
-        const QSignalBlocker quiet(chartOptions_.CheckBox1);
-        chartOptions_.CheckBox1->setChecked(false);
-    }
+    UncheckMarks();
     ApplyLanguage(CurrentLanguage());
     show();
     raise();
     activateWindow();
-    PlaceCommandBar();
+    PlaceChartToolbar();
     return true;
 }
 
@@ -135,9 +102,7 @@ void DistributionFunctionWindow::Redisplay()
 
 void DistributionFunctionWindow::ApplyLanguage(Language language)
 {
-    // The shared list texts first: the window's own caption set words item 1 its way.
-    chartOptions_.ApplyLanguage(language);
-    ToolWindow::ApplyLanguage(language);
+    ChartWindow::ApplyLanguage(language);
     // The marks check box and the angle's captions are the main window's.
     const auto mainSet = MainWindowCaptionSet(language);
     auto mainCaption = [&mainSet](const QWidget* control) {
@@ -146,50 +111,17 @@ void DistributionFunctionWindow::ApplyLanguage(Language language)
     chartOptions_.CheckBox1->setText(mainCaption(chartOptions_.CheckBox1));
     chartOptions_.Label1->setText(mainCaption(chartOptions_.Label1));
     chartOptions_.Label2->setText(mainCaption(chartOptions_.Label2));
-    ApplyClipboardCaption(graphTargets_[0], language);
     // The caption names the histogram once there is one; the axis titles follow the language.
     if (model_) setWindowTitle(ToQString(model_->Caption()));
     Redisplay();
 }
 
-void DistributionFunctionWindow::ReadSettings()
-{
-    ToolWindow::ReadSettings();
-    chartBackground_ = chartOptions_.ReadKeys(Settings(), DistributionForm);
-}
-
-void DistributionFunctionWindow::WriteSettings()
-{
-    ToolWindow::WriteSettings();
-    chartOptions_.WriteKeys(Settings(), DistributionForm, chartBackground_);
-}
-
-void DistributionFunctionWindow::SetMainWindowSettings(const MainWindowSettings& settings)
-{
-    main_ = settings;
-    chartOptions_.CBValInd->setCurrentIndex(main_.index1 ? 0 : 1);
-    PlaceCommandBar();
-    Redisplay();
-}
-
-void DistributionFunctionWindow::PlaceCommandBar()
+void DistributionFunctionWindow::PlaceChartToolbar()
 {
     const int chartRight = Chart1L->width();
     const CommandBarPlace place =
         DistributionCommandBar(isMaximized() ? ScreenWidth() : width(), ScreenWidth(), chartRight, main_.TCharCom);
-    Panel2->Place(chartRight - place.left, 0, place.visible);
-}
-
-void DistributionFunctionWindow::resizeEvent(QResizeEvent* event)
-{
-    ToolWindow::resizeEvent(event);
-    PlaceCommandBar();
-}
-
-void DistributionFunctionWindow::TakeColours(const MainWindowColours& colours)
-{
-    ToolWindow::TakeColours(colours);
-    if (TakeChartWindowColours(colours, DistributionForm, main_.colours, chartBackground_)) Redisplay();
+    chartToolbar_->Place(chartRight - place.left, 0, place.visible);
 }
 
 }  // namespace morvik

@@ -11,12 +11,10 @@
 namespace morvik {
 namespace {
 
-constexpr int ControlListingForm = 4;
-
 }  // namespace
 
 ControlListingWindow::ControlListingWindow(WindowContext& context, QWidget* parent)
-    : ToolWindow(ControlListingForm, context, parent)
+    : ToolWindow(Form::ControlListing, context, parent)
 {
     StringGrid1 = MakeGrid(this, "StringGrid1", 0, 2);
     auto* window = new QVBoxLayout(this);

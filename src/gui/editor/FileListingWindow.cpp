@@ -16,12 +16,10 @@
 namespace morvik {
 namespace {
 
-constexpr int FileListingForm = 15;
-
 }  // namespace
 
 FileListingWindow::FileListingWindow(WindowContext& context, QWidget* parent)
-    : ToolWindow(FileListingForm, context, parent)
+    : ToolWindow(Form::FileListing, context, parent)
 {
     setWindowFlag(Qt::WindowStaysOnTopHint);
     ListBox1 = Named(new QListWidget, "ListBox1");

@@ -23,8 +23,6 @@
 namespace morvik {
 namespace {
 
-constexpr int EditorForm = 18;
-
 QLineEdit* ReadOnlyEdit(const char* name)
 {
     auto* edit = Named(new QLineEdit, name);
@@ -34,7 +32,7 @@ QLineEdit* ReadOnlyEdit(const char* name)
 
 }  // namespace
 
-HistogramEditor::HistogramEditor(WindowContext& context, QWidget* parent) : ToolWindow(EditorForm, context, parent)
+HistogramEditor::HistogramEditor(WindowContext& context, QWidget* parent) : ToolWindow(Form::Editor, context, parent)
 {
     BuildControls();
     ConnectControls();

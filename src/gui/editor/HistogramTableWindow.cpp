@@ -20,8 +20,8 @@
 
 namespace morvik {
 
-HistogramTableWindow::HistogramTableWindow(int formNumber, WindowContext& context, QWidget* parent)
-    : ToolWindow(formNumber, context, parent)
+HistogramTableWindow::HistogramTableWindow(Form form, WindowContext& context, QWidget* parent)
+    : ToolWindow(form, context, parent)
 {
     setWindowFlag(Qt::WindowStaysOnTopHint);
     KontTisk = Named(new QPushButton(style()->standardIcon(QStyle::SP_FileDialogDetailedView), QStringLiteral("xlsx")),

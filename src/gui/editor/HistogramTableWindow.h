@@ -18,7 +18,7 @@ namespace morvik {
 class HistogramTableWindow : public ToolWindow {
     Q_OBJECT
 public:
-    HistogramTableWindow(int formNumber, WindowContext& context, QWidget* parent = nullptr);
+    HistogramTableWindow(Form form, WindowContext& context, QWidget* parent = nullptr);
 
     // Shows the table in the colours of the main window.
     void Open(HistogramTableWindowModel model, const MainWindowColours& colours);

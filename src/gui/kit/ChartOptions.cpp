@@ -18,9 +18,9 @@ ChartMarks ChartOptions::Marks() const
     return {MarkStyleOfItem(CBMarks->currentIndex()), SpinEdAngle->value(), CheckBox1->isChecked()};
 }
 
-Colour ChartOptions::ReadKeys(const SettingsFile& settings, int formNumber) const
+Colour ChartOptions::ReadKeys(const SettingsFile& settings, Form form) const
 {
-    const ChartWindowSettings chart = ReadChartWindowSettings(settings, formNumber);
+    const ChartWindowSettings chart = ReadChartWindowSettings(settings, form);
     CBMarks->setCurrentIndex(chart.CBMarksItemIndex);
     SpinEdAngle->blockSignals(true);
     SpinEdAngle->setValue(chart.SpinEdAngleValue);
@@ -28,9 +28,9 @@ Colour ChartOptions::ReadKeys(const SettingsFile& settings, int formNumber) cons
     return chart.chartBackground;
 }
 
-void ChartOptions::WriteKeys(SettingsFile& settings, int formNumber, Colour chartBackground) const
+void ChartOptions::WriteKeys(SettingsFile& settings, Form form, Colour chartBackground) const
 {
-    WriteChartWindowSettings(settings, formNumber, {chartBackground, CBMarks->currentIndex(), SpinEdAngle->value()});
+    WriteChartWindowSettings(settings, form, {chartBackground, CBMarks->currentIndex(), SpinEdAngle->value()});
 }
 
 void ChartOptions::Connect(QObject* context, const std::function<void()>& redisplay, bool& index1,

@@ -27,11 +27,11 @@ struct ChartOptions {
 
     // The marks as the controls now say.
     ChartMarks Marks() const;
-    // Puts window `formNumber`'s stored marks choice and angle back, without firing the angle's change signal,
+    // Puts window `form`'s stored marks choice and angle back, without firing the angle's change signal,
     // and returns its stored chart background.
-    Colour ReadKeys(const SettingsFile& settings, int formNumber) const;
+    Colour ReadKeys(const SettingsFile& settings, Form form) const;
     // Stores the marks choice and angle as the controls say, with the chart's background.
-    void WriteKeys(SettingsFile& settings, int formNumber, Colour chartBackground) const;
+    void WriteKeys(SettingsFile& settings, Form form, Colour chartBackground) const;
     // Wires the options as every chart window wants them: the marks box and a marks choice while it is ticked
     // redraw, a new angle hides the marks until they are ticked again (they then take the angle), and a choice in
     // the index/value list sets `index1` (true for index labels), is announced, then redraws. `index1` must live

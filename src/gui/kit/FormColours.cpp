@@ -9,8 +9,8 @@
 namespace morvik {
 namespace {
 
-void PaintNamed(QWidget* window, const std::vector<const char*>& names,
-                std::initializer_list<QPalette::ColorRole> roles, Colour colour)
+void PaintNamed(QWidget* window, std::span<const char* const> names, std::initializer_list<QPalette::ColorRole> roles,
+                Colour colour)
 {
     for (const char* name : names) {
         auto* widget = window->findChild<QWidget*>(QString::fromLatin1(name));
@@ -39,16 +39,16 @@ void ShowInMainWindowColours(QWidget* window, QWidget* table, const MainWindowCo
     window->activateWindow();
 }
 
-void PaintFormColours(QWidget* window, int formNumber, const MainWindowColours& colours)
+void PaintFormColours(QWidget* window, Form form, const MainWindowColours& colours)
 {
-    const FormColouredControls controls = ColouredControls(formNumber);
+    const FormColouredControls& controls = ColouredControls(form);
     if (controls.background) SetPaletteRole(window, QPalette::Window, colours.windowBackground);
     // A label draws its text in WindowText, a table or list in Text: a control takes both.
     PaintNamed(window, controls.tableTexts, {QPalette::WindowText, QPalette::Text}, colours.panelText);
     PaintNamed(window, controls.editBackgrounds, {QPalette::Base}, colours.multipleBackground);
     PaintNamed(window, controls.editTexts, {QPalette::Text}, colours.multipleText);
     PaintNamed(window, controls.panelTexts, {QPalette::WindowText, QPalette::Text}, colours.queryLabels);
-    if (const std::optional<Colour> chart = FormChartBackground(colours, formNumber)) {
+    if (const std::optional<Colour> chart = FormChartBackground(colours, form)) {
         PaintNamed(window, controls.chartControls, {QPalette::Base}, *chart);
     }
 }

@@ -2,6 +2,7 @@
 #include <QPalette>
 
 #include "core/common/Colour.h"
+#include "core/localization/Forms.h"
 #include "core/shell/MainWindowSettings.h"
 
 class QWidget;
@@ -15,8 +16,8 @@ void SetPaletteRole(QWidget* widget, QPalette::ColorRole role, Colour colour);
 // `table` when there is one, its table text colour.
 void ShowInMainWindowColours(QWidget* window, QWidget* table, const MainWindowColours& colours);
 
-// Paints the window-wide colour slots onto window `formNumber`: its background, its tables and labels, its
+// Paints the window-wide colour slots onto window `form`: its background, its tables and labels, its
 // edit fields and the label controls of its chart, each found by objectName; missing controls are skipped.
-void PaintFormColours(QWidget* window, int formNumber, const MainWindowColours& colours);
+void PaintFormColours(QWidget* window, Form form, const MainWindowColours& colours);
 
 }  // namespace morvik

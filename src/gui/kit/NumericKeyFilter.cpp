@@ -1,6 +1,7 @@
 #include "gui/kit/NumericKeyFilter.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -28,6 +29,20 @@ bool NumericKeyFilter::eventFilter(QObject* watched, QEvent* event)
     if (*accepted == static_cast<char>(typed)) return false;
     edit->insert(QString(QChar::fromLatin1(*accepted)));
     return true;
+}
+
+bool IsEnterKey(const QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress) return false;
+    const int key = static_cast<const QKeyEvent*>(event)->key();
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+bool IsFieldLeft(const QEvent* event)
+{
+    if (event->type() != QEvent::FocusOut) return false;
+    const Qt::FocusReason reason = static_cast<const QFocusEvent*>(event)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
 }  // namespace morvik

@@ -19,4 +19,10 @@ private:
     KeySet keys_;
 };
 
+// Whether `event` is Enter or Return pressed, which moves an entry field's user on to the next control.
+bool IsEnterKey(const QEvent* event);
+// Whether `event` is the focus leaving an entry field for another control of its window; switching to another
+// program or opening a menu is not leaving the field.
+bool IsFieldLeft(const QEvent* event);
+
 }  // namespace morvik

@@ -291,7 +291,7 @@ void MainWindow::DefaultValuesClick()
     HideReOpenTable();
     if (!AskYesNo(TextCis(msg::DefaultValuesQuestion))) return;
     ApplyDefaultValues(options_);
-    options_.placement = ResetWindowPlacement(1, ScreenWidth());
+    options_.placement = ResetWindowPlacement(Form::Main, ScreenWidth());
     hide();
     ResetProgramWindows(context_, ScreenWidth());
     showNormal();

@@ -88,8 +88,9 @@ void MainWindow::BroadcastColours()
         }
         const QString name = window->objectName();
         bool numbered = false;
-        const int form = name.startsWith(QLatin1String("TForm")) ? name.mid(5).toInt(&numbered) : 0;
-        if (numbered) PaintFormColours(window, form, options_.colours);
+        const int number = name.startsWith(QLatin1String("TForm")) ? name.mid(5).toInt(&numbered) : 0;
+        if (const std::optional<Form> form = numbered ? FormOfNumber(number) : std::nullopt)
+            PaintFormColours(window, *form, options_.colours);
     }
 }
 

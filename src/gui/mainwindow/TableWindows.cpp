@@ -17,8 +17,8 @@
 namespace morvik {
 
 TableWindows::TableWindows(MainWindow& main, WindowContext& context)
-    : valueTable_(std::make_unique<HistogramTableWindow>(3, context)),
-      intervalTable_(std::make_unique<HistogramTableWindow>(9, context)),
+    : valueTable_(std::make_unique<HistogramTableWindow>(Form::ValueTable, context)),
+      intervalTable_(std::make_unique<HistogramTableWindow>(Form::IntervalTable, context)),
       controlListing_(std::make_unique<ControlListingWindow>(context)),
       fileListing_(std::make_unique<FileListingWindow>(context))
 {
@@ -36,7 +36,8 @@ TableWindows::TableWindows(MainWindow& main, WindowContext& context)
             ShowMessage(*opening.refusal);
             return;
         }
-        HistogramTableWindow* table = opening.model->FormNumber() == 3 ? valueTable_.get() : intervalTable_.get();
+        HistogramTableWindow* table =
+            opening.model->FormNumber() == Form::ValueTable ? valueTable_.get() : intervalTable_.get();
         table->Open(*opening.model, main.Options().colours);
     });
 

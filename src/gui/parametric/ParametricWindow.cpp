@@ -20,8 +20,6 @@
 #include "core/localization/MessageNumbers.h"
 #include "core/localization/TextCis.h"
 #include "core/shell/ChartWindowSettings.h"
-#include "core/shell/ColourSlots.h"
-#include "core/shell/DateTimeText.h"
 #include "core/statlib/MessageDialog.h"
 #include "gui/chart/ChartColour.h"
 #include "gui/chart/ChartToolbar.h"
@@ -38,25 +36,16 @@
 namespace morvik {
 namespace {
 
-constexpr int ParametricForm = 12;
-
 void SetTextIfChanged(QLineEdit* edit, const std::string& text)
 {
     const QString wanted = ToQString(text);
     if (edit->text() != wanted) edit->setText(wanted);
 }
 
-// Line 1 of the chart title in the date and time formats of the settings.
-std::string DateTimeLine(const MainWindowSettings& main)
-{
-    const std::tm now = LocalTimeNow();
-    return DateText(now, main.DateSeparator) + " , " + TimeText(now, main.TimeSeparator);
-}
-
 }  // namespace
 
 ParametricWindow::ParametricWindow(WindowContext& context, QWidget* parent)
-    : ToolWindow(ParametricForm, context, parent)
+    : ChartWindow(Form::Parametric, context, parent)
 {
     BuildControls();
     ConnectControls();
@@ -104,24 +93,13 @@ void ParametricWindow::ConnectControls()
         Dialogs().ShowMessage(TextCis(msg::ConfirmationTitle), TextCis(msg::ParametricGridHelp),
                               DialogKind::Information, DialogButtons::Ok, DialogResultOk);
     });
-    chartOptions_.Connect(
-        this,
-        [this] {
-            if (model_.ChartShown()) Redisplay();
-        },
-        main_.index1, [this](bool index1) { emit indexLabelsChanged(index1); });
-    connect(UlozGraf, &QToolButton::clicked, this,
-            [this] { ExportChart(*Chart1L, CheckedGraphTarget(graphTargets_), AppFolders().GraphsFolder); });
-    ConnectGraphTargets(graphTargets_);
-    connect(SpeedButton1, &QToolButton::clicked, this, [this] { CaptureScreenToClipboard(this); });
+    ConnectChartTools();
 }
 
 void ParametricWindow::Start()
 {
     model_.Start();
-    chartOptions_.CheckBox1->blockSignals(true);
-    chartOptions_.CheckBox1->setChecked(false);
-    chartOptions_.CheckBox1->blockSignals(false);
+    UncheckMarks();
     Refresh();
     show();
     raise();
@@ -191,7 +169,7 @@ void ParametricWindow::Refresh()
 
 void ParametricWindow::Redisplay()
 {
-    Chart1L->setModel(model_.Chart(main_, chartBackground_, chartOptions_.Marks(), DateTimeLine(main_)));
+    Chart1L->setModel(model_.Chart(main_, chartBackground_, chartOptions_.Marks(), DateTimeLine()));
     Chart1L->setVisible(true);
 
     const std::array<std::string, 4> characteristics = model_.CharacteristicsGrid();
@@ -215,8 +193,7 @@ void ParametricWindow::ShowIntervalTable()
 bool ParametricWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        const bool enter = IsEnterKey(event);
         if (watched == CBTypRozdeleni) {
             if (!enter) return false;
             VypocetParaRozClick();
@@ -231,12 +208,8 @@ bool ParametricWindow::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     }
-    if (event->type() == QEvent::FocusOut) {
-        const auto found = fields_.find(watched);
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        // Switching to another program or opening a menu is not leaving the field.
-        const bool left = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-        if (found != fields_.end() && left && !running_ && isVisible()) {
+    if (IsFieldLeft(event) && !running_ && isVisible()) {
+        if (const auto found = fields_.find(watched); found != fields_.end()) {
             const ParametricField field = found->second.field;
             Run([this, field] { return model_.LeaveField(field); });
         }
@@ -249,9 +222,7 @@ std::optional<PublishedResult> ParametricWindow::TakeResult()
     const std::optional<GeneratedHistogram> handed = model_.Close();
     StringGrid1->item(2, 1)->setText(QString());
     StringGrid1->item(3, 1)->setText(QString());
-    chartOptions_.CheckBox1->blockSignals(true);
-    chartOptions_.CheckBox1->setChecked(false);
-    chartOptions_.CheckBox1->blockSignals(false);
+    UncheckMarks();
     Refresh();
     if (!handed) return std::nullopt;
     return PublishedResult{handed->histogram, handed->kind, handed->name, std::string()};
@@ -259,63 +230,21 @@ std::optional<PublishedResult> ParametricWindow::TakeResult()
 
 void ParametricWindow::ApplyLanguage(Language language)
 {
-    ToolWindow::ApplyLanguage(language);
+    ChartWindow::ApplyLanguage(language);
     for (const DistributionType type : AllDistributionTypes) {
         CBTypRozdeleni->setItemText(TypeNumber(type), ToQString(TypeListText(type, language)));
     }
-    // Texts this window shares with the main window.
-    ApplyClipboardCaption(graphTargets_[0], language);
-    chartOptions_.ApplyLanguage(language);
     Refresh();
     if (model_.ChartShown()) Redisplay();
 }
 
-void ParametricWindow::ReadSettings()
-{
-    ToolWindow::ReadSettings();
-    model_ = ParametricWindowModel(ReadGenerationFields(Settings(), ParametricForm));
-    chartBackground_ = chartOptions_.ReadKeys(Settings(), ParametricForm);
-    SetMainWindowSettings(ReadMainWindowSettings(Settings()));
-}
-
-void ParametricWindow::WriteSettings()
-{
-    ToolWindow::WriteSettings();
-    WriteGenerationFields(Settings(), ParametricForm, model_.FieldsToKeep());
-    chartOptions_.WriteKeys(Settings(), ParametricForm, chartBackground_);
-}
+void ParametricWindow::StartFromFields(const GenerationFields& fields) { model_ = ParametricWindowModel(fields); }
 
 // The chart's command bar shows while the window fills the screen's width and the user keeps it on.
 void ParametricWindow::PlaceChartToolbar()
 {
-    Panel1->Place(Panel1->sizeHint().width() + 8, 3, main_.TCharCom && (isMaximized() || SpansScreenWidth(this)));
-}
-
-void ParametricWindow::resizeEvent(QResizeEvent* event)
-{
-    ToolWindow::resizeEvent(event);
-    PlaceChartToolbar();
-}
-
-void ParametricWindow::changeEvent(QEvent* event)
-{
-    ToolWindow::changeEvent(event);
-    if (event->type() == QEvent::WindowStateChange) PlaceChartToolbar();
-}
-
-void ParametricWindow::SetMainWindowSettings(const MainWindowSettings& settings)
-{
-    main_ = settings;
-    PlaceChartToolbar();
-    chartOptions_.CBValInd->setCurrentIndex(main_.index1 ? 0 : 1);
-    if (model_.ChartShown()) Redisplay();
-}
-
-void ParametricWindow::TakeColours(const MainWindowColours& colours)
-{
-    ToolWindow::TakeColours(colours);
-    if (TakeChartWindowColours(colours, ParametricForm, main_.colours, chartBackground_) && model_.ChartShown())
-        Redisplay();
+    chartToolbar_->Place(chartToolbar_->sizeHint().width() + 8, 3,
+                         main_.TCharCom && (isMaximized() || SpansScreenWidth(this)));
 }
 
 }  // namespace morvik

@@ -4,13 +4,9 @@
 #include <functional>
 #include <map>
 
-#include "core/common/Colour.h"
 #include "core/parametric/ParametricDisplay.h"
-#include "core/shell/MainWindowSettings.h"
 #include "core/windowmodels/ParametricWindowModel.h"
-#include "gui/kit/ChartOptions.h"
-#include "gui/kit/GraphExportMenu.h"
-#include "gui/windows/ToolWindow.h"
+#include "gui/windows/ChartWindow.h"
 
 class QAction;
 class QCheckBox;
@@ -26,8 +22,6 @@ class QToolButton;
 
 namespace morvik {
 
-class ChartToolbar;
-class ChartView;
 class IntervalTableView;
 
 // The parametric distribution window (TForm12): the user picks one of the 24 distributions, types its
@@ -35,7 +29,7 @@ class IntervalTableView;
 // and four characteristics. Closing it hands the histogram to the main window (resultReady).
 //
 // The rules live in ParametricWindowModel; this class binds the widgets to it.
-class ParametricWindow : public ToolWindow {
+class ParametricWindow : public ChartWindow {
     Q_OBJECT
 public:
     explicit ParametricWindow(WindowContext& context, QWidget* parent = nullptr);
@@ -46,26 +40,19 @@ public:
     void VypocetParaRozClick();
 
     void ApplyLanguage(Language language) override;
-    void ReadSettings() override;
-    void WriteSettings() override;
-    void TakeColours(const MainWindowColours& colours) override;
 
-    // The main window's options this window follows (axis labels, colours, plain tables, date and time).
-    void SetMainWindowSettings(const MainWindowSettings& settings);
     const ParametricWindowModel& Model() const { return model_; }
-
-signals:
-    // The user chose index (true) or value (false) labels; the main window follows and tells the others.
-    void indexLabelsChanged(bool indexLabels);
 
 protected:
     std::optional<PublishedResult> TakeResult() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    void Redisplay() override;  // chart, grids and table of the shown histogram
+    bool ChartShown() const override { return model_.ChartShown(); }
+    void PlaceChartToolbar() override;
+    void StartFromFields(const GenerationFields& fields) override;
+    GenerationFields FieldsToKeep() const override { return model_.FieldsToKeep(); }
 
 private:
-    void PlaceChartToolbar();
     struct FieldBinding {
         ParametricField field;
         KeySet keys;
@@ -77,13 +64,10 @@ private:
 
     // Runs a command of the model under a busy cursor, then shows its state, its dialogs and its focus.
     void Run(const std::function<ParametricStep()>& command);
-    void Refresh();    // the model's texts and states onto the controls
-    void Redisplay();  // chart, grids and table of the shown histogram
+    void Refresh();  // the model's texts and states onto the controls
     void ShowIntervalTable();
 
     ParametricWindowModel model_;
-    MainWindowSettings main_;
-    Colour chartBackground_ = 0xFFFFFF;
     bool running_ = false;
     std::map<QObject*, FieldBinding> fields_;
 
@@ -101,13 +85,6 @@ private:
     QPushButton* VypocetParaRoz = nullptr;
     QCheckBox* ChB_TypHist = nullptr;
     QPushButton* BChar = nullptr;
-    QToolButton* SpeedButton1 = nullptr;
-    QToolButton* UlozGraf = nullptr;
-    QMenu* PopupMenu2 = nullptr;
-    GraphTargetItems graphTargets_{};  // Schranka, Bitmapa, Metafile, JPGFile
-    ChartView* Chart1L = nullptr;
-    ChartToolbar* Panel1 = nullptr;  // the chart's command bar
-    ChartOptions chartOptions_;      // CBMarks, SpinEdAngle, CheckBox1, CBValInd
     QTableWidget* StringGrid1 = nullptr;
     IntervalTableView* StringGrid2 = nullptr;
 };

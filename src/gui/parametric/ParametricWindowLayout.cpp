@@ -47,12 +47,7 @@ void ParametricWindow::BuildControls()
     VypocetParaRoz = Named(new QPushButton(QStringLiteral("=")), "VypocetParaRoz");
     ChB_TypHist = Named(new QCheckBox(QStringLiteral("Pure Discrete")), "ChB_TypHist");
     BChar = Named(new QPushButton(QStringLiteral("Char")), "BChar");
-    SpeedButton1 = Named(new QToolButton, "SpeedButton1");
-    SpeedButton1->setText(QStringLiteral("[ ]"));
-    const GraphExportMenu graph = MakeGraphExportMenu();
-    UlozGraf = graph.UlozGraf;
-    PopupMenu2 = graph.PopupMenu2;
-    graphTargets_ = graph.targets;
+    MakeChartTools();
     for (QWidget* tool :
          std::initializer_list<QWidget*>{BitBtn1, VypocetParaRoz, ChB_TypHist, BChar, SpeedButton1, UlozGraf}) {
         tools->addWidget(tool);
@@ -114,21 +109,8 @@ void ParametricWindow::BuildControls()
     auto* chartColumn = new QVBoxLayout(panel2);
     chartColumn->setContentsMargins(0, 0, 0, 0);
     auto* options = new QHBoxLayout;
-    chartOptions_ = MakeChartOptions(panel2);
-    chartOptions_.CheckBox1->setText(QStringLiteral("Popisky dat"));
-    chartOptions_.CBValInd->setItemText(0, QStringLiteral("Index x"));
-    chartOptions_.CBValInd->setItemText(1, QStringLiteral("Value x"));
-    chartOptions_.Label1->setText(QStringLiteral("Úhel natočení"));
-    chartOptions_.Label2->setText(QStringLiteral("     popisků"));
-    options->addWidget(chartOptions_.CBMarks);
-    options->addWidget(chartOptions_.Label1);
-    options->addWidget(chartOptions_.Label2);
-    options->addWidget(chartOptions_.SpinEdAngle);
-    options->addWidget(chartOptions_.CheckBox1);
-    options->addWidget(chartOptions_.CBValInd);
+    MakeChart(panel2, options, "Panel1");
     options->addStretch();
-    Chart1L = Named(new ChartView, "Chart1L");
-    Panel1 = new ChartToolbar(Chart1L, "Panel1");
     chartColumn->addLayout(options);
     chartColumn->addWidget(Chart1L, 1);
 

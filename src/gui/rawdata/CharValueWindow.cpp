@@ -21,7 +21,7 @@
 
 namespace morvik {
 
-CharValueWindow::CharValueWindow(WindowContext& context, QWidget* parent) : ToolWindow(CharValueForm, context, parent)
+CharValueWindow::CharValueWindow(WindowContext& context, QWidget* parent) : ToolWindow(Form::CharValue, context, parent)
 {
     BuildControls();
     FitCaptionColumns(this, CharValueCaptionSet(Language::Czech), CharValueCaptionSet(Language::English));

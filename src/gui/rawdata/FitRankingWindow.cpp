@@ -23,8 +23,6 @@
 namespace morvik {
 namespace {
 
-constexpr int FitRankingForm = 19;
-
 void SetRow(QTableWidget* grid, int row, const RankingGridRow& cells)
 {
     for (int c = 0; c < RankingGridColumns && c < grid->columnCount(); ++c) {
@@ -35,7 +33,7 @@ void SetRow(QTableWidget* grid, int row, const RankingGridRow& cells)
 }  // namespace
 
 FitRankingWindow::FitRankingWindow(WindowContext& context, RawDataWindowModel& raw, QWidget* parent)
-    : ToolWindow(FitRankingForm, context, parent), model_(raw)
+    : ToolWindow(Form::FitRanking, context, parent), model_(raw)
 {
     BuildControls();
     ApplyLanguage(CurrentLanguage());
@@ -146,7 +144,7 @@ void FitRankingWindow::BuildControls()
 void FitRankingWindow::ApplyLanguage(Language language)
 {
     ToolWindow::ApplyLanguage(language);
-    const std::span<const CaptionText> set = CaptionSet(FitRankingForm, language);
+    const std::span<const CaptionText> set = CaptionSet(Form::FitRanking, language);
     for (const CaptionText& entry : set) {
         if (entry.kind == CaptionKind::WindowTitle) setWindowTitle(ToQString(entry.text));
     }

@@ -33,8 +33,6 @@
 #include "core/parametric/DistributionCatalogue.h"
 #include "core/rawdata/TypedRawData.h"
 #include "core/shell/ChartWindowSettings.h"
-#include "core/shell/ColourSlots.h"
-#include "core/shell/DateTimeText.h"
 #include "core/shell/Folders.h"
 #include "core/statlib/MessageDialog.h"
 #include "gui/chart/ChartToolbar.h"
@@ -55,7 +53,6 @@
 namespace morvik {
 namespace {
 
-constexpr int RawDataForm = 14;
 constexpr const char* RawDataFilter = "Distributions Files (*.txt)|*.txt|All files (*.*)|*.*";
 
 // The open and save dialogs of raw data files.
@@ -81,12 +78,6 @@ void SetColumn(QTableWidget* grid, std::span<const std::string> texts)
         grid->item(static_cast<int>(row), 1)->setText(ToQString(texts[row]));
 }
 
-std::string DateTimeLine(const MainWindowSettings& main)
-{
-    const std::tm now = LocalTimeNow();
-    return DateText(now, main.DateSeparator) + " , " + TimeText(now, main.TimeSeparator);
-}
-
 void ShowHelp(int title, const std::string& text)
 {
     Dialogs().ShowMessage(TextCis(title), text, DialogKind::Information, DialogButtons::Ok, DialogResultOk);
@@ -94,7 +85,7 @@ void ShowHelp(int title, const std::string& text)
 
 }  // namespace
 
-RawDataWindow::RawDataWindow(WindowContext& context, QWidget* parent) : ToolWindow(RawDataForm, context, parent)
+RawDataWindow::RawDataWindow(WindowContext& context, QWidget* parent) : ChartWindow(Form::RawData, context, parent)
 {
     BuildControls();
     FitCaptionColumns(this, RawDataWindowCaptionSet(Language::Czech), RawDataWindowCaptionSet(Language::English));
@@ -177,11 +168,7 @@ void RawDataWindow::ConnectControls()
             ShowHelp(79, FormatText(msg::ParametricHistogramHelp, CBTypPara->currentText().toStdString()));
         else ShowHelp(79, TextCis(msg::RawHistogramHelp));
     });
-    chartOptions_.Connect(
-        this, [this] { Redisplay(); }, main_.index1, [this](bool index1) { emit indexLabelsChanged(index1); });
-    connect(UlozGraf, &QToolButton::clicked, this, &RawDataWindow::ExportGraph);
-    ConnectGraphTargets(graphTargets_);
-    connect(SpeedButton1, &QToolButton::clicked, this, [this] { CaptureScreenToClipboard(this); });
+    ConnectChartTools();
 
     // Typed data.
     connect(BNovy, &QPushButton::clicked, this, [this] {
@@ -310,12 +297,6 @@ void RawDataWindow::SetBusy(bool busy)
     else QApplication::restoreOverrideCursor();
 }
 
-void RawDataWindow::UncheckMarks()
-{
-    const QSignalBlocker quiet(chartOptions_.CheckBox1);
-    chartOptions_.CheckBox1->setChecked(false);
-}
-
 void RawDataWindow::Build(const std::function<RawDataStep()>& command)
 {
     // Every build starts with the marks hidden.
@@ -396,7 +377,7 @@ void RawDataWindow::Redisplay()
     if (FitRunning()) return;  // the fit owns the model until it ends
     const std::optional<Histogram> shown = model_.ShownHistogram();
     if (!shown) return;
-    Chart1L->setModel(model_.Chart(main_, chartBackground_, chartOptions_.Marks(), DateTimeLine(main_)));
+    Chart1L->setModel(model_.Chart(main_, chartBackground_, chartOptions_.Marks(), DateTimeLine()));
     Chart1Min->setModel(model_.DataChart(main_));
     SetColumn(StringGrid1, model_.CharacteristicsGrid());
     SetColumn(StringGrid6, model_.MomentsGrid());
@@ -410,28 +391,18 @@ void RawDataWindow::Redisplay()
     StringGrid2->Show(std::move(content));
 }
 
-void RawDataWindow::ExportGraph()
-{
-    ExportChart(*Chart1L, CheckedGraphTarget(graphTargets_), AppFolders().GraphsFolder);
-}
-
 bool RawDataWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-        if (enter && fields_.count(watched)) {
+        if (IsEnterKey(event) && fields_.count(watched)) {
             focusNextChild();  // leaving the field runs its rule
             return true;
         }
         return false;
     }
-    if (event->type() == QEvent::FocusOut) {
-        const auto found = fields_.find(watched);
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        const bool left = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-        // Leaving a field that was not changed builds nothing and leaves the marks as they are.
-        if (found != fields_.end() && left && !running_ && !FitRunning() && isVisible() && model_.EditPending()) {
+    // Leaving a field that was not changed builds nothing and leaves the marks as they are.
+    if (IsFieldLeft(event) && !running_ && !FitRunning() && isVisible() && model_.EditPending()) {
+        if (const auto found = fields_.find(watched); found != fields_.end()) {
             const RawDataField field = found->second;
             Build([this, field] { return model_.LeaveField(field); });
         }
@@ -462,54 +433,20 @@ std::optional<PublishedResult> RawDataWindow::TakeResult()
 
 void RawDataWindow::ApplyLanguage(Language language)
 {
-    ToolWindow::ApplyLanguage(language);
+    ChartWindow::ApplyLanguage(language);
     GroupBox3->setTitle(ToQString(TextCis(msg::TypedDataCaption, language)));
     if (rankingWindow_) rankingWindow_->ApplyLanguage(language);
     if (charValueWindow_) charValueWindow_->ApplyLanguage(language);
-    chartOptions_.ApplyLanguage(language);
     Refresh();
     Redisplay();
 }
 
-void RawDataWindow::ReadSettings()
-{
-    ToolWindow::ReadSettings();
-    model_ = RawDataWindowModel(ReadGenerationFields(Settings(), RawDataForm));
-    chartBackground_ = chartOptions_.ReadKeys(Settings(), RawDataForm);
-    SetMainWindowSettings(ReadMainWindowSettings(Settings()));
-}
-
-void RawDataWindow::WriteSettings()
-{
-    ToolWindow::WriteSettings();
-    WriteGenerationFields(Settings(), RawDataForm, model_.FieldsToKeep());
-    chartOptions_.WriteKeys(Settings(), RawDataForm, chartBackground_);
-}
+void RawDataWindow::StartFromFields(const GenerationFields& fields) { model_ = RawDataWindowModel(fields); }
 
 void RawDataWindow::PlaceChartToolbar()
 {
-    Panel1->Place(Panel1->sizeHint().width() + 8, 15,
-                  main_.TCharCom && StringGrid1->isVisible() && (isMaximized() || SpansScreenWidth(this)));
-}
-
-void RawDataWindow::resizeEvent(QResizeEvent* event)
-{
-    ToolWindow::resizeEvent(event);
-    PlaceChartToolbar();
-}
-
-void RawDataWindow::SetMainWindowSettings(const MainWindowSettings& settings)
-{
-    main_ = settings;
-    PlaceChartToolbar();
-    chartOptions_.CBValInd->setCurrentIndex(main_.index1 ? 0 : 1);
-    Redisplay();
-}
-
-void RawDataWindow::TakeColours(const MainWindowColours& colours)
-{
-    ToolWindow::TakeColours(colours);
-    if (TakeChartWindowColours(colours, RawDataForm, main_.colours, chartBackground_)) Redisplay();
+    chartToolbar_->Place(chartToolbar_->sizeHint().width() + 8, 15,
+                         main_.TCharCom && StringGrid1->isVisible() && (isMaximized() || SpansScreenWidth(this)));
 }
 
 }  // namespace morvik

@@ -5,11 +5,8 @@
 #include <map>
 #include <memory>
 
-#include "core/common/Colour.h"
-#include "core/shell/MainWindowSettings.h"
 #include "core/windowmodels/RawDataWindowModel.h"
-#include "gui/kit/ChartOptions.h"
-#include "gui/windows/ToolWindow.h"
+#include "gui/windows/ChartWindow.h"
 
 class QAction;
 class QCheckBox;
@@ -27,7 +24,6 @@ class QToolButton;
 
 namespace morvik {
 
-class ChartToolbar;
 class ChartView;
 class CharValueWindow;
 class FitRankingWindow;
@@ -40,7 +36,7 @@ class RawListingModel;
 //
 // The rules live in RawDataWindowModel; this class binds the widgets to it. The fit runs on a thread of its
 // own while the window stays responsive; the controls that would change the data are disabled meanwhile.
-class RawDataWindow : public ToolWindow {
+class RawDataWindow : public ChartWindow {
     Q_OBJECT
 public:
     explicit RawDataWindow(WindowContext& context, QWidget* parent = nullptr);
@@ -61,16 +57,10 @@ public:
     bool FitRunning() const { return fitThread_ != nullptr; }
 
     void ApplyLanguage(Language language) override;
-    void ReadSettings() override;
-    void WriteSettings() override;
-    void TakeColours(const MainWindowColours& colours) override;
 
-    void SetMainWindowSettings(const MainWindowSettings& settings);
     const RawDataWindowModel& Model() const { return model_; }
 
 signals:
-    // The user chose index (true) or value (false) labels; the main window follows.
-    void indexLabelsChanged(bool indexLabels);
     // The fit has ended (its dialogs shown).
     void fitFinished();
 
@@ -78,7 +68,10 @@ protected:
     std::optional<PublishedResult> TakeResult() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
+    void Redisplay() override;
+    void PlaceChartToolbar() override;
+    void StartFromFields(const GenerationFields& fields) override;
+    GenerationFields FieldsToKeep() const override { return model_.FieldsToKeep(); }
 
 private:
     void BuildControls();  // RawDataWindowLayout.cpp
@@ -89,18 +82,12 @@ private:
     void Run(const std::function<RawDataStep()>& command);
     // A command that builds the histogram.
     void Build(const std::function<RawDataStep()>& command);
-    void UncheckMarks();
     void FitEnded(RawDataStep step);
     void Refresh();
-    void Redisplay();
     void SetBusy(bool busy);
     void SaveTypedData();
-    void ExportGraph();
-    void PlaceChartToolbar();
 
     RawDataWindowModel model_;
-    MainWindowSettings main_;
-    Colour chartBackground_ = 0xFFFFFF;
     bool running_ = false;
     QThread* fitThread_ = nullptr;
     std::unique_ptr<FitRankingWindow> rankingWindow_;  // a window of its own, so that it stays enabled
@@ -113,10 +100,6 @@ private:
     QPushButton* BNovy = nullptr;
     QPushButton* BChar = nullptr;
     QPushButton* BCharValue = nullptr;
-    QToolButton* UlozGraf = nullptr;
-    QMenu* PopupMenu2 = nullptr;
-    std::array<QAction*, 4> graphTargets_{};
-    QToolButton* SpeedButton1 = nullptr;
     QGroupBox* GroupBox2 = nullptr;
     QListView* MemoDat = nullptr;
     RawListingModel* listing_ = nullptr;
@@ -137,9 +120,6 @@ private:
     QTableWidget* StringGrid4 = nullptr;
     QPushButton* BTabChar = nullptr;
     QGroupBox* GroupBox4 = nullptr;
-    ChartOptions chartOptions_;
-    ChartView* Chart1L = nullptr;
-    ChartToolbar* Panel1 = nullptr;
     QTableWidget* StringGrid6 = nullptr;
     QTableWidget* StringGrid1 = nullptr;
     IntervalTableView* StringGrid2 = nullptr;

@@ -58,12 +58,7 @@ void RawDataWindow::BuildControls()
     ChB_TypHist = Named(new QCheckBox(QStringLiteral("Pure Discrete")), "ChB_TypHist");
     BNovy = Named(new QPushButton(QStringLiteral("New")), "BNovy");
     BChar = Named(new QPushButton(QStringLiteral("Char")), "BChar");
-    const GraphExportMenu graph = MakeGraphExportMenu();
-    UlozGraf = graph.UlozGraf;
-    PopupMenu2 = graph.PopupMenu2;
-    graphTargets_ = graph.targets;
-    SpeedButton1 = Named(new QToolButton, "SpeedButton1");
-    SpeedButton1->setText(QStringLiteral("[ ]"));
+    MakeChartTools();
     for (QWidget* tool :
          std::initializer_list<QWidget*>{OpenData, BitBtn1, ChB_TypHist, BNovy, BChar, UlozGraf, SpeedButton1}) {
         tools->addWidget(tool);
@@ -156,19 +151,9 @@ void RawDataWindow::BuildControls()
     GroupBox4 = Named(new QGroupBox, "GroupBox4");
     auto* shown = new QVBoxLayout(GroupBox4);
     auto* options = new QHBoxLayout;
-    chartOptions_ = MakeChartOptions(GroupBox4);
+    MakeChart(GroupBox4, options, "Panel1");
     chartOptions_.Label1->setObjectName(QStringLiteral("Label3"));  // this window's name of the angle label
-    chartOptions_.CBValInd->setItemText(0, QStringLiteral("Index x"));
-    chartOptions_.CBValInd->setItemText(1, QStringLiteral("Value x"));
-    options->addWidget(chartOptions_.CBMarks);
-    options->addWidget(chartOptions_.Label1);
-    options->addWidget(chartOptions_.Label2);
-    options->addWidget(chartOptions_.SpinEdAngle);
-    options->addWidget(chartOptions_.CheckBox1);
-    options->addWidget(chartOptions_.CBValInd);
     options->addStretch();
-    Chart1L = Named(new ChartView, "Chart1L");
-    Panel1 = new ChartToolbar(Chart1L, "Panel1");
     StringGrid6 = CaptionedGrid(this, "StringGrid6", 3);
     StringGrid1 = CaptionedGrid(this, "StringGrid1", 4);
     const char* rowCaptions[] = {"Xmin", "Xmax", "Median", "Mode"};

@@ -17,8 +17,6 @@
 namespace morvik {
 namespace {
 
-constexpr int ColoursForm = 5;
-
 // The five groups of the window and the slots each holds.
 struct SlotGroup {
     const char* name;
@@ -31,7 +29,7 @@ constexpr SlotGroup Groups[] = {
 
 }  // namespace
 
-ColoursWindow::ColoursWindow(WindowContext& context, QWidget* parent) : ToolWindow(ColoursForm, context, parent)
+ColoursWindow::ColoursWindow(WindowContext& context, QWidget* parent) : ToolWindow(Form::Colours, context, parent)
 {
     setWindowFlag(Qt::WindowStaysOnTopHint);
     auto* columns = new QHBoxLayout(this);

@@ -13,11 +13,9 @@
 namespace morvik {
 namespace {
 
-constexpr int NoForm = 0;  // the viewer is no form of the program: no caption set, no position keys
-
 }  // namespace
 
-HelpViewer::HelpViewer(WindowContext& context, QWidget* parent) : ToolWindow(NoForm, context, parent)
+HelpViewer::HelpViewer(WindowContext& context, QWidget* parent) : ToolWindow(Form::None, context, parent)
 {
     setObjectName(QStringLiteral("HelpViewer"));
     auto* layout = new QVBoxLayout(this);

@@ -16,8 +16,6 @@
 namespace morvik {
 namespace {
 
-constexpr int SettingsViewerForm = 6;
-
 bool Exists(const std::string& path)
 {
     std::error_code error;
@@ -27,7 +25,7 @@ bool Exists(const std::string& path)
 }  // namespace
 
 SettingsViewer::SettingsViewer(WindowContext& context, QWidget* parent)
-    : ToolWindow(SettingsViewerForm, context, parent)
+    : ToolWindow(Form::SettingsViewer, context, parent)
 {
     // The viewer stays above the program's windows.
     setWindowFlag(Qt::WindowStaysOnTopHint);

@@ -15,7 +15,6 @@
 namespace morvik {
 namespace {
 
-constexpr int VersionForm = 2;
 constexpr int MailProgramError = 61;
 constexpr int VersionWord = 62;
 
@@ -32,7 +31,7 @@ QLabel* CentredLabel(QWidget* parent, QVBoxLayout* layout, const char* name)
 }  // namespace
 
 VersionWindow::VersionWindow(WindowContext& context, std::string version, QWidget* parent)
-    : ToolWindow(VersionForm, context, parent), version_(std::move(version))
+    : ToolWindow(Form::Version, context, parent), version_(std::move(version))
 {
     // The labels are centred in the band 5 to 365 pixels of the window's default width.
     auto* layout = new QVBoxLayout(this);

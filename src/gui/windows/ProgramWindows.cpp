@@ -28,8 +28,7 @@ void ResetProgramWindows(WindowContext& context, int screenWidth)
     for (ToolWindow* window : ProgramWindows(context)) {
         if (window->isMaximized() || window->isMinimized()) window->showNormal();
         window->ReadSettings();
-        const int form = window->FormNumber();
-        if (form != 10 && form != 12 && form != 14) continue;
+        if (!FactsOf(window->FormNumber()).chartWindow) continue;
         if (auto* marks = window->findChild<QCheckBox*>(QStringLiteral("CheckBox1"))) {
             const QSignalBlocker quiet(marks);
             marks->setChecked(false);

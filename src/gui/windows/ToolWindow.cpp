@@ -13,10 +13,10 @@
 
 namespace morvik {
 
-ToolWindow::ToolWindow(int formNumber, WindowContext& context, QWidget* parent)
-    : QWidget(parent, Qt::Window), formNumber_(formNumber), context_(context)
+ToolWindow::ToolWindow(Form form, WindowContext& context, QWidget* parent)
+    : QWidget(parent, Qt::Window), form_(form), context_(context)
 {
-    setObjectName(QStringLiteral("TForm%1").arg(formNumber));
+    setObjectName(QStringLiteral("TForm%1").arg(morvik::FormNumber(form)));
     setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
@@ -24,26 +24,26 @@ SettingsFile& ToolWindow::Settings() { return context_.settings; }
 
 const Folders& ToolWindow::AppFolders() const { return context_.folders; }
 
-void ToolWindow::ApplyLanguage(Language language) { ApplyCaptionSet(this, CaptionSet(formNumber_, language)); }
+void ToolWindow::ApplyLanguage(Language language) { ApplyCaptionSet(this, CaptionSet(form_, language)); }
 
 void ToolWindow::ReadSettings()
 {
-    if (!HasPositionKeys(formNumber_)) return;
+    if (!HasPositionKeys(form_)) return;
     // A stored place off every screen there is now (a monitor unplugged, a damaged file) is moved onto one.
     const WindowPlacement place =
-        PlaceOnScreen(ReadWindowPlacement(context_.settings, formNumber_, ScreenWidth()), AvailableScreenAreas());
+        PlaceOnScreen(ReadWindowPlacement(context_.settings, form_, ScreenWidth()), AvailableScreenAreas());
     move(place.left, place.top);
     resize(place.width, place.height);
 }
 
 void ToolWindow::WriteSettings()
 {
-    if (!HasPositionKeys(formNumber_)) return;
+    if (!HasPositionKeys(form_)) return;
     const QRect frame = geometry();
-    WriteWindowPlacement(context_.settings, formNumber_, {frame.left(), frame.top(), frame.width(), frame.height()});
+    WriteWindowPlacement(context_.settings, form_, {frame.left(), frame.top(), frame.width(), frame.height()});
 }
 
-void ToolWindow::TakeColours(const MainWindowColours& colours) { PaintFormColours(this, formNumber_, colours); }
+void ToolWindow::TakeColours(const MainWindowColours& colours) { PaintFormColours(this, form_, colours); }
 
 void ToolWindow::showEvent(QShowEvent* event)
 {

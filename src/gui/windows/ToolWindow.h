@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/histogram/Histogram.h"
+#include "core/localization/Forms.h"
 #include "core/localization/TextCis.h"
 
 namespace morvik {
@@ -25,14 +26,14 @@ struct PublishedResult {
 // The main window is disabled while it is open; when it closes it offers its result, if it has one, and the
 // main window takes it over and enables itself again.
 //
-// The window keeps its place in the settings file under its form number; a derived window adds its own keys by
-// overriding ReadSettings / WriteSettings (and calling the base).
+// The window keeps its place in the settings file under its form's keys (the window table, Forms.h); a derived window
+// adds its own keys by overriding ReadSettings / WriteSettings (and calling the base).
 class ToolWindow : public QWidget {
     Q_OBJECT
 public:
-    ToolWindow(int formNumber, WindowContext& context, QWidget* parent = nullptr);
+    ToolWindow(Form form, WindowContext& context, QWidget* parent = nullptr);
 
-    int FormNumber() const { return formNumber_; }
+    Form FormNumber() const { return form_; }
     WindowContext& Context() { return context_; }
     SettingsFile& Settings();
     const Folders& AppFolders() const;
@@ -62,7 +63,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    int formNumber_;
+    Form form_;
     WindowContext& context_;
 };
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/localization/CaptionSets.h"
+#include "core/localization/Forms.h"
 #include "core/localization/MainWindowTexts.h"
 #include "core/localization/TableCaptionSets.h"
 
@@ -30,8 +31,8 @@ TEST(MainWindowCaptionSet, SpotChecksInBothLanguages)
     EXPECT_EQ(FindHint(english, "CBTypHist"),
               "1.Histogram (correction)2.Histogram of combination 3.Summing histogram 4.Parametric distribution "
               "5.Raw data");
-    EXPECT_EQ(CaptionSet(1, Language::Czech).data(), czech.data());
-    EXPECT_TRUE(CaptionSet(13, Language::English).empty());
+    EXPECT_EQ(CaptionSet(Form::Main, Language::Czech).data(), czech.data());
+    EXPECT_TRUE(CaptionSet(Form::DistributionTable, Language::English).empty());
 }
 
 TEST(MainWindowCaptionSet, BothLanguagesNameTheSameElementsAndEveryHint)
@@ -104,53 +105,53 @@ TEST(MainWindowTexts, HintsThatNameTheHistogram)
 TEST(ToolWindowCaptionSets, TitlesAndHintsInBothLanguages)
 {
     struct Case {
-        int form;
+        Form form;
         const char* czechTitle;
         const char* englishTitle;
         std::vector<const char*> hinted;
     };
     // clang-format off
     const Case cases[] = {
-        {2, "  Morvik  -  O verzi", "  Morvik  -  About version", {"BitBtn1", "BitBtn2", "BitBtn3", "Label4", "Label5"}},
-        {3, " Popis histogramu", "Histogram description", {"StringGrid1", "KontTisk", "ExitBtn"}},
-        {5, "  Morvik  -  Nastavení barev", "  Morvik  -  SetUp colours", {}},
-        {6, "  Morvik :   Inicializační soubor - Morvik.INI", "  Morvik :   Initial file - Morvik.INI", {}},
-        {9, "  Morvik : Popis ", "  Morvik : Description ", {"StringGrid1", "KontTisk", "ExitBtn"}},
-        {10, "  Morvik   :   Graf distribuční funkce", "  Morvik :  Graph Distribution function",
+        {Form::Version, "  Morvik  -  O verzi", "  Morvik  -  About version", {"BitBtn1", "BitBtn2", "BitBtn3", "Label4", "Label5"}},
+        {Form::ValueTable, " Popis histogramu", "Histogram description", {"StringGrid1", "KontTisk", "ExitBtn"}},
+        {Form::Colours, "  Morvik  -  Nastavení barev", "  Morvik  -  SetUp colours", {}},
+        {Form::SettingsViewer, "  Morvik :   Inicializační soubor - Morvik.INI", "  Morvik :   Initial file - Morvik.INI", {}},
+        {Form::IntervalTable, "  Morvik : Popis ", "  Morvik : Description ", {"StringGrid1", "KontTisk", "ExitBtn"}},
+        {Form::DistributionFunction, "  Morvik   :   Graf distribuční funkce", "  Morvik :  Graph Distribution function",
          {"Chart1L", "StringGrid2", "ExitBtn", "OtevriWord", "UlozGraf", "SpeedButton1"}},
-        {15, "  Morvik :   Výpis histogramu ", "  Morvik :   Histogram description", {"ListBox1"}},
-        {18, "  Morvik :  Popis nového histogramu", "  Morvik :  Description of new histogram",
+        {Form::FileListing, "  Morvik :   Výpis histogramu ", "  Morvik :   Histogram description", {"ListBox1"}},
+        {Form::Editor, "  Morvik :  Popis nového histogramu", "  Morvik :  Description of new histogram",
          {"Edit1", "Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "BitBtn1", "BitBtn2", "Memo1", "ComboBox1"}},
-        {20, "  Morvik :   Charakteristická hodnota z výsledků zkoušek", "  Morvik :   Characteristic value from test results",
+        {Form::CharValue, "  Morvik :   Charakteristická hodnota z výsledků zkoušek", "  Morvik :   Characteristic value from test results",
          {"EdVx", "EdEta", "EdGammaM", "BCopy"}},
     };
     // clang-format on
     for (const Case& c : cases) {
         const auto czech = CaptionSet(c.form, Language::Czech);
         const auto english = CaptionSet(c.form, Language::English);
-        ASSERT_EQ(czech.size(), english.size()) << c.form;
-        ASSERT_FALSE(czech.empty()) << c.form;
-        EXPECT_EQ(czech[0].kind, CaptionKind::WindowTitle) << c.form;
-        EXPECT_EQ(czech[0].text, c.czechTitle) << c.form;
-        EXPECT_EQ(english[0].text, c.englishTitle) << c.form;
+        ASSERT_EQ(czech.size(), english.size()) << FormNumber(c.form);
+        ASSERT_FALSE(czech.empty()) << FormNumber(c.form);
+        EXPECT_EQ(czech[0].kind, CaptionKind::WindowTitle) << FormNumber(c.form);
+        EXPECT_EQ(czech[0].text, c.czechTitle) << FormNumber(c.form);
+        EXPECT_EQ(english[0].text, c.englishTitle) << FormNumber(c.form);
         for (size_t i = 0; i < czech.size(); ++i) {
-            EXPECT_EQ(czech[i].objectName, english[i].objectName) << c.form << " " << i;
-            EXPECT_EQ(czech[i].kind, english[i].kind) << c.form << " " << czech[i].objectName;
+            EXPECT_EQ(czech[i].objectName, english[i].objectName) << FormNumber(c.form) << " " << i;
+            EXPECT_EQ(czech[i].kind, english[i].kind) << FormNumber(c.form) << " " << czech[i].objectName;
             EXPECT_FALSE(czech[i].text.empty());
             EXPECT_FALSE(english[i].text.empty());
         }
         for (const char* name : c.hinted) {
             const auto czechHint = FindHint(czech, name);
             const auto englishHint = FindHint(english, name);
-            ASSERT_TRUE(czechHint && englishHint) << c.form << " " << name;
+            ASSERT_TRUE(czechHint && englishHint) << FormNumber(c.form) << " " << name;
             EXPECT_NE(czechHint->find('|'), std::string_view::npos) << name;
             EXPECT_NE(englishHint->find('|'), std::string_view::npos) << name;
         }
     }
-    EXPECT_EQ(FindItem(CaptionSet(10, Language::Czech), "CBValInd", 1), "Hodnota  x");
-    EXPECT_EQ(FindItem(CaptionSet(10, Language::English), "CBValInd", 1), "Value  x");
-    EXPECT_EQ(FindCaption(CaptionSet(18, Language::Czech), "Label7"), "Počet dat");
-    EXPECT_EQ(FindCaption(CaptionSet(18, Language::English), "Label4"), "Frequency summation");
+    EXPECT_EQ(FindItem(CaptionSet(Form::DistributionFunction, Language::Czech), "CBValInd", 1), "Hodnota  x");
+    EXPECT_EQ(FindItem(CaptionSet(Form::DistributionFunction, Language::English), "CBValInd", 1), "Value  x");
+    EXPECT_EQ(FindCaption(CaptionSet(Form::Editor, Language::Czech), "Label7"), "Počet dat");
+    EXPECT_EQ(FindCaption(CaptionSet(Form::Editor, Language::English), "Label4"), "Frequency summation");
     EXPECT_EQ(RowTableHeadings(Language::Czech)[2], " Pravděpodobnost P(x)");
     EXPECT_EQ(RowTableHeadings(Language::English)[4], " Distr.function F(x)");
 }
@@ -159,7 +160,7 @@ TEST(ToolWindowCaptionSets, TitlesAndHintsInBothLanguages)
 TEST(ToolWindowCaptionSets, ControlListingHintsItsGrid)
 {
     for (const Language language : {Language::Czech, Language::English}) {
-        const auto set = CaptionSet(4, language);
+        const auto set = CaptionSet(Form::ControlListing, language);
         ASSERT_EQ(set.size(), 1u);
         const auto hint = FindHint(set, "StringGrid1");
         ASSERT_TRUE(hint.has_value());

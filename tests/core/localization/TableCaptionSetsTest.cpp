@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/localization/CaptionSets.h"
+#include "core/localization/Forms.h"
 
 using namespace morvik;
 
@@ -9,8 +10,8 @@ using namespace morvik;
 TEST(TableCaptionSets, CombinationTakesTheSharedTextsOfTheSummationTable)
 {
     for (Language language : {Language::Czech, Language::English}) {
-        const auto summation = CaptionSet(7, language);
-        const auto combination = CaptionSet(8, language);
+        const auto summation = CaptionSet(Form::Summation, language);
+        const auto combination = CaptionSet(Form::Combination, language);
         EXPECT_EQ(FindCaption(combination, "Label16"), FindCaption(summation, "Label16"));
         EXPECT_EQ(FindHint(combination, "DelRow"), FindHint(summation, "DelRow"));
         EXPECT_EQ(FindHint(combination, "GrafHistKomb"), FindHint(summation, "GrafHistSuma"));
@@ -21,7 +22,7 @@ TEST(TableCaptionSets, CombinationTakesTheSharedTextsOfTheSummationTable)
                       FindCell(summation, "StrGrSumaProm", column, 0));
         }
     }
-    EXPECT_EQ(FindCell(CaptionSet(7, Language::Czech), "StrGrSumaProm", 8, 0), " Váha");
-    EXPECT_EQ(FindCell(CaptionSet(8, Language::English), "StrGrKombProm", 1, 0), "Multiple");
-    EXPECT_EQ(FindCell(CaptionSet(11, Language::English), "StringGrid1", 0, 2), "Number of intervals");
+    EXPECT_EQ(FindCell(CaptionSet(Form::Summation, Language::Czech), "StrGrSumaProm", 8, 0), " Váha");
+    EXPECT_EQ(FindCell(CaptionSet(Form::Combination, Language::English), "StrGrKombProm", 1, 0), "Multiple");
+    EXPECT_EQ(FindCell(CaptionSet(Form::RowGraph, Language::English), "StringGrid1", 0, 2), "Number of intervals");
 }

@@ -45,32 +45,34 @@ TEST(SettingsListing, ASettingsFileNotYetWrittenIsReported)
     EXPECT_FALSE(SettingsViewerRefusal(true));
 }
 
-// Every other window's reset place, and the chart options and fields of windows 10, 12 and 14, replace whatever
+// Every other window's reset place, and the chart options and fields of the chart windows, replace whatever
 // the file held; the main window's own keys are left to its settings.
 TEST(DefaultValues, EveryWindowTakesItsResetValues)
 {
     constexpr int screen = 1600;
+    const Form chartWindows[] = {Form::DistributionFunction, Form::Parametric, Form::RawData};
+    const Form generating[] = {Form::Parametric, Form::RawData};
     SettingsFile settings;
     const WindowPlacement odd{300, 200, 123, 77};
-    for (int form = 1; form <= 19; ++form) WriteWindowPlacement(settings, form, odd);
-    for (int form : {10, 12, 14}) WriteChartWindowSettings(settings, form, {0x123456, 4, 30});
-    for (int form : {12, 14}) WriteGenerationFields(settings, form, {"1E-3", "16"});
+    for (const FormFacts& facts : Forms()) WriteWindowPlacement(settings, facts.form, odd);
+    for (Form form : chartWindows) WriteChartWindowSettings(settings, form, {0x123456, 4, 30});
+    for (Form form : generating) WriteGenerationFields(settings, form, {"1E-3", "16"});
 
     WriteDefaultWindowValues(settings, screen);
 
-    const std::set<int> withoutKeys = {1, 16, 17};
-    for (int form = 2; form <= 19; ++form) {
-        if (withoutKeys.count(form)) continue;
-        EXPECT_EQ(ReadWindowPlacement(settings, form, screen), ResetWindowPlacement(form, screen)) << form;
+    for (const FormFacts& facts : Forms()) {
+        if (facts.form == Form::Main || !HasPositionKeys(facts.form)) continue;
+        EXPECT_EQ(ReadWindowPlacement(settings, facts.form, screen), ResetWindowPlacement(facts.form, screen))
+            << FormNumber(facts.form);
     }
-    EXPECT_EQ(ReadWindowPlacement(settings, 7, screen), (WindowPlacement{0, 0, 770, 440}));
-    EXPECT_EQ(ReadWindowPlacement(settings, 19, screen), (WindowPlacement{0, 0, screen, 600}));
-    EXPECT_EQ(ReadWindowPlacement(settings, 1, screen), odd);
-    for (int form : {10, 12, 14}) {
-        EXPECT_EQ(ReadChartWindowSettings(settings, form), (ChartWindowSettings{0xFFFFFF, 2, 90})) << form;
+    EXPECT_EQ(ReadWindowPlacement(settings, Form::Summation, screen), (WindowPlacement{0, 0, 770, 440}));
+    EXPECT_EQ(ReadWindowPlacement(settings, Form::FitRanking, screen), (WindowPlacement{0, 0, screen, 600}));
+    EXPECT_EQ(ReadWindowPlacement(settings, Form::Main, screen), odd);
+    for (Form form : chartWindows) {
+        EXPECT_EQ(ReadChartWindowSettings(settings, form), (ChartWindowSettings{0xFFFFFF, 2, 90})) << FormNumber(form);
     }
-    for (int form : {12, 14}) {
-        EXPECT_EQ(ReadGenerationFields(settings, form), (GenerationFields{"0.0000001", "128"})) << form;
+    for (Form form : generating) {
+        EXPECT_EQ(ReadGenerationFields(settings, form), (GenerationFields{"0.0000001", "128"})) << FormNumber(form);
     }
 }
 

@@ -96,10 +96,10 @@ TEST(ColourSlots, ChartWindowBackgroundsLiveUnderTheWindowsKeys)
 
     SetSlotColour(colours, 14, 0x0000FF);
     WriteChartWindowBackgrounds(settings, colours);
-    const ChartWindowSettings parametric = ReadChartWindowSettings(settings, 12);
+    const ChartWindowSettings parametric = ReadChartWindowSettings(settings, Form::Parametric);
     EXPECT_EQ(parametric, (ChartWindowSettings{0x0000FF, 4, 45}));
-    EXPECT_EQ(ReadChartWindowSettings(settings, 14).chartBackground, 0x0000FFu);
-    EXPECT_EQ(ReadChartWindowSettings(settings, 10).chartBackground, 255u);
+    EXPECT_EQ(ReadChartWindowSettings(settings, Form::RawData).chartBackground, 0x0000FFu);
+    EXPECT_EQ(ReadChartWindowSettings(settings, Form::DistributionFunction).chartBackground, 255u);
 }
 
 }  // namespace
@@ -110,15 +110,15 @@ TEST(ColourSlots, ChartWindowsTakeNewColoursOnce)
     Colour chartBackground = current.distributionChartBackground;
     MainWindowColours changed = current;
     changed.distributionChartBackground = 0x123456;
-    EXPECT_TRUE(TakeChartWindowColours(changed, 10, current, chartBackground));
+    EXPECT_TRUE(TakeChartWindowColours(changed, Form::DistributionFunction, current, chartBackground));
     EXPECT_EQ(current, changed);
     EXPECT_EQ(chartBackground, Colour(0x123456));
-    EXPECT_FALSE(TakeChartWindowColours(changed, 10, current, chartBackground));
+    EXPECT_FALSE(TakeChartWindowColours(changed, Form::DistributionFunction, current, chartBackground));
 
     // A window without a chart background of its own in the run's colours keeps the one it has.
     Colour ownBackground = 0xABCDEF;
     MainWindowColours other;
-    EXPECT_TRUE(TakeChartWindowColours(changed, 3, other, ownBackground));
+    EXPECT_TRUE(TakeChartWindowColours(changed, Form::ValueTable, other, ownBackground));
     EXPECT_EQ(ownBackground, Colour(0xABCDEF));
 }
 

@@ -141,23 +141,26 @@ TEST(MainWindowSettings, DefaultValuesResetWhatTheCommandResets)
 TEST(WindowPlacement, EveryWindowReadsAndWritesItsOwnKeys)
 {
     const int screen = 1280;
-    for (int form = 1; form <= 19; ++form) {
-        SCOPED_TRACE(form);
+    for (const FormFacts& facts : Forms()) {
+        const Form form = facts.form;
+        const int number = FormNumber(form);
+        SCOPED_TRACE(number);
         if (!HasPositionKeys(form)) {
-            EXPECT_TRUE(form == 16 || form == 17);
+            EXPECT_TRUE(form == Form::None || form == Form::Splash);
             continue;
         }
         const WindowPlacement defaults = ReadWindowPlacement(SettingsFile(), form, screen);
         EXPECT_EQ(defaults, DefaultWindowPlacement(form, screen));
         EXPECT_GT(defaults.width, 0);
         SettingsFile settings;
-        const WindowPlacement moved{form, 2 * form, 300 + form, 200 + form};
+        const WindowPlacement moved{number, 2 * number, 300 + number, 200 + number};
         WriteWindowPlacement(settings, form, moved);
         EXPECT_EQ(ReadWindowPlacement(SettingsFile::FromText(settings.Text()), form, screen), moved);
         // No two windows share a key.
-        for (int other = 1; other <= 19; ++other) {
-            if (other != form && HasPositionKeys(other)) {
-                EXPECT_EQ(ReadWindowPlacement(settings, other, screen), DefaultWindowPlacement(other, screen));
+        for (const FormFacts& other : Forms()) {
+            if (other.form != form && HasPositionKeys(other.form)) {
+                EXPECT_EQ(ReadWindowPlacement(settings, other.form, screen),
+                          DefaultWindowPlacement(other.form, screen));
             }
         }
     }
@@ -168,28 +171,28 @@ TEST(WindowPlacement, KeySpellingsAndSizes)
     const SettingsFile settings = SettingsFile::FromText(
         "[--  Position  --]\nGrafKoSu-Form11left=5\nGrafKoSu-Form11Width=640\nKombinace-Form8.width=610\n"
         "PopisHistogramu-Form18.WIDTH=300\n");
-    EXPECT_EQ(ReadWindowPlacement(settings, 11, 0), (WindowPlacement{5, 0, 640, 400}));
-    EXPECT_EQ(ReadWindowPlacement(settings, 8, 0).width, 610);
-    EXPECT_EQ(ReadWindowPlacement(settings, 18, 0).width, 300);
+    EXPECT_EQ(ReadWindowPlacement(settings, Form::RowGraph, 0), (WindowPlacement{5, 0, 640, 400}));
+    EXPECT_EQ(ReadWindowPlacement(settings, Form::Combination, 0).width, 610);
+    EXPECT_EQ(ReadWindowPlacement(settings, Form::Editor, 0).width, 300);
 
     SettingsFile written;
-    WriteWindowPlacement(written, 8, {0, 0, 750, 322});
+    WriteWindowPlacement(written, Form::Combination, {0, 0, 750, 322});
     EXPECT_NE(written.Text().find("Kombinace-Form8.Width=750"), std::string::npos);
 
-    EXPECT_EQ(DefaultWindowPlacement(19, 1600), (WindowPlacement{0, 0, 1600, 600}));
-    EXPECT_EQ(DefaultWindowPlacement(7, 0), (WindowPlacement{0, 0, 800, 460}));
-    EXPECT_EQ(ResetWindowPlacement(7, 0), (WindowPlacement{0, 0, 770, 440}));
-    EXPECT_EQ(ResetWindowPlacement(1, 0), (WindowPlacement{0, 0, 720, 500}));
-    EXPECT_EQ(DefaultWindowPlacement(1, 0), (WindowPlacement{0, 0, 700, 496}));
+    EXPECT_EQ(DefaultWindowPlacement(Form::FitRanking, 1600), (WindowPlacement{0, 0, 1600, 600}));
+    EXPECT_EQ(DefaultWindowPlacement(Form::Summation, 0), (WindowPlacement{0, 0, 800, 460}));
+    EXPECT_EQ(ResetWindowPlacement(Form::Summation, 0), (WindowPlacement{0, 0, 770, 440}));
+    EXPECT_EQ(ResetWindowPlacement(Form::Main, 0), (WindowPlacement{0, 0, 720, 500}));
+    EXPECT_EQ(DefaultWindowPlacement(Form::Main, 0), (WindowPlacement{0, 0, 700, 496}));
 }
 
 TEST(ChartWindowSettings, EachChartWindowKeepsItsOwnOptions)
 {
     SettingsFile settings;
-    WriteChartWindowSettings(settings, 10, {0x112233, 1, 45});
-    WriteChartWindowSettings(settings, 14, {ButtonFaceColour, 4, 0});
-    WriteChartWindowSettings(settings, 3, {0x445566, 0, 0});  // keeps none
-    WriteGenerationFields(settings, 12, {"1E-5", "256"});
+    WriteChartWindowSettings(settings, Form::DistributionFunction, {0x112233, 1, 45});
+    WriteChartWindowSettings(settings, Form::RawData, {ButtonFaceColour, 4, 0});
+    WriteChartWindowSettings(settings, Form::ValueTable, {0x445566, 0, 0});  // keeps none
+    WriteGenerationFields(settings, Form::Parametric, {"1E-5", "256"});
     const std::string text = settings.Text();
     EXPECT_NE(text.find("KrivkaTrvani-Form10.Color- GRAF pozadí KTZ=1122867\n"), std::string::npos);
     EXPECT_NE(text.find("PrvotniData-Form14.CBMarks.ItemIndex=4\n"), std::string::npos);
@@ -197,14 +200,15 @@ TEST(ChartWindowSettings, EachChartWindowKeepsItsOwnOptions)
     EXPECT_EQ(text.find("445566"), std::string::npos);
 
     const SettingsFile back = SettingsFile::FromText(text);
-    EXPECT_EQ(ReadChartWindowSettings(back, 10), (ChartWindowSettings{0x112233, 1, 45}));
-    EXPECT_EQ(ReadChartWindowSettings(back, 14), (ChartWindowSettings{ButtonFaceColour, 4, 0}));
-    EXPECT_EQ(ReadChartWindowSettings(back, 12), ChartWindowSettings{});
-    EXPECT_EQ(ReadGenerationFields(back, 12), (GenerationFields{"1E-5", "256"}));
-    EXPECT_EQ(ReadGenerationFields(back, 14), GenerationFields{});
-    EXPECT_EQ(ReadChartWindowSettings(
-                  SettingsFile::FromText("[--  Setting  --]\nParamRozdel-Form12.SpinEdAngle.Value=999\n"), 12),
-              ChartWindowSettings{});
+    EXPECT_EQ(ReadChartWindowSettings(back, Form::DistributionFunction), (ChartWindowSettings{0x112233, 1, 45}));
+    EXPECT_EQ(ReadChartWindowSettings(back, Form::RawData), (ChartWindowSettings{ButtonFaceColour, 4, 0}));
+    EXPECT_EQ(ReadChartWindowSettings(back, Form::Parametric), ChartWindowSettings{});
+    EXPECT_EQ(ReadGenerationFields(back, Form::Parametric), (GenerationFields{"1E-5", "256"}));
+    EXPECT_EQ(ReadGenerationFields(back, Form::RawData), GenerationFields{});
+    EXPECT_EQ(
+        ReadChartWindowSettings(SettingsFile::FromText("[--  Setting  --]\nParamRozdel-Form12.SpinEdAngle.Value=999\n"),
+                                Form::Parametric),
+        ChartWindowSettings{});
 }
 
 TEST(CombinationSettings, KeepTheRuleAndTheIntervalCountAsTyped)

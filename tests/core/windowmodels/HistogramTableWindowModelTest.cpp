@@ -42,13 +42,13 @@ TEST(HistogramTableWindowModel, RefusedWithoutAHistogramAndFormByKind)
 
     const MainModel pure = ShownDice(HistogramKind::PureDiscrete);
     const HistogramTableWindowModel values = OpenOn(pure);
-    EXPECT_EQ(values.FormNumber(), 3);
+    EXPECT_EQ(values.FormNumber(), Form::ValueTable);
     EXPECT_EQ(values.Caption(), "dice");
     EXPECT_EQ(values.Rows().size(), 5u);  // headings, three values, totals
 
     const MainModel discrete = ShownDice(HistogramKind::Discrete);
     const HistogramTableWindowModel intervals = OpenOn(discrete);
-    EXPECT_EQ(intervals.FormNumber(), 9);
+    EXPECT_EQ(intervals.FormNumber(), Form::IntervalTable);
     EXPECT_EQ(intervals.Rows().size(), 9u);  // headings, lower edge, three intervals each with its edge, totals
     EXPECT_EQ(intervals.Rows().back()[3], TCetnost(12, 8));
 }

@@ -4,6 +4,7 @@
 
 #include "core/common/NumberText.h"
 #include "core/localization/CaptionSets.h"
+#include "core/localization/Forms.h"
 #include "core/localization/TextCis.h"
 #include "core/parametric/ParametricDisplay.h"
 #include "core/windowmodels/ParametricWindowModel.h"
@@ -288,8 +289,8 @@ TEST(ParametricDisplay, KeyFiltersOfTheFields)
 
 TEST(ParametricWindowCaptionSet, SpotChecksInBothLanguages)
 {
-    const auto czech = CaptionSet(12, Language::Czech);
-    const auto english = CaptionSet(12, Language::English);
+    const auto czech = CaptionSet(Form::Parametric, Language::Czech);
+    const auto english = CaptionSet(Form::Parametric, Language::English);
     EXPECT_EQ(FindCaption(czech, "GBTypRozd"), "  Rozdělení  ");
     EXPECT_EQ(FindCaption(english, "Label6"), "Eps for P(Xmin) ");
     EXPECT_EQ(FindItem(english, "CBTypRozdeleni", 20), "Exponencials");

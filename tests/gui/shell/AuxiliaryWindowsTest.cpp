@@ -115,7 +115,7 @@ private slots:
         version->move(40, 50);
         version->close();
         QVERIFY(f.window->isEnabled());
-        const WindowPlacement kept = ReadWindowPlacement(f.context.settings, 2, 1024);
+        const WindowPlacement kept = ReadWindowPlacement(f.context.settings, Form::Version, 1024);
         QCOMPARE(kept.left, version->geometry().left());
         QCOMPARE(kept.width, version->width());
     }

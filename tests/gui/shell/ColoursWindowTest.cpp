@@ -152,7 +152,8 @@ private slots:
         f.Choose(12, RgbColour(4, 5, 6));
         f.window->WriteSettings();
         QCOMPARE(f.context.settings.ReadColour("--  Setting  --", "histogram", 0), RgbColour(1, 2, 3));
-        QCOMPARE(ReadChartWindowSettings(f.context.settings, 10).chartBackground, RgbColour(4, 5, 6));
+        QCOMPARE(ReadChartWindowSettings(f.context.settings, Form::DistributionFunction).chartBackground,
+                 RgbColour(4, 5, 6));
 
         // A window shown later takes the run's colours when it shows.
         f.Choose(0, RgbColour(7, 8, 9));

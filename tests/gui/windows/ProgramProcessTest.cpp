@@ -97,8 +97,8 @@ void WriteDamagedSettings(const std::string& home)
     const std::string folder = home + "/config/Morvik";
     std::filesystem::create_directories(folder);
     SettingsFile settings;
-    for (int form = 1; form <= 19; ++form) {
-        WriteWindowPlacement(settings, form, {50000, -3000, 2147483647, 2147483647});
+    for (const FormFacts& facts : Forms()) {
+        WriteWindowPlacement(settings, facts.form, {50000, -3000, 2147483647, 2147483647});
     }
     std::ofstream(folder + "/Morvik.INI", std::ios::binary) << settings.Text();
 }
@@ -133,7 +133,7 @@ private slots:
         // The place written back at the end is on the screen.
         const SettingsFile written =
             SettingsFile::Load(home.filePath(QStringLiteral("config/Morvik/Morvik.INI")).toStdString());
-        const WindowPlacement place = ReadWindowPlacement(written, 1, screen.width());
+        const WindowPlacement place = ReadWindowPlacement(written, Form::Main, screen.width());
         QVERIFY(place.left >= screen.left() && place.left < screen.right());
         QVERIFY(place.top >= screen.top() && place.top < screen.bottom());
         QVERIFY(place.width <= widest && place.height <= highest);

@@ -78,8 +78,7 @@ class LanguageSwitchTest : public QObject {
     {
         const QString caption = f.Find<QCheckBox>(names::CheckBox1)->text();
         for (ToolWindow* window : ProgramWindows(f.context)) {
-            const int form = window->FormNumber();
-            if (form != 10 && form != 12 && form != 14) continue;
+            if (!FactsOf(window->FormNumber()).chartWindow) continue;
             QCOMPARE(window->findChild<QCheckBox*>(QStringLiteral("CheckBox1"))->text(), caption);
         }
     }
@@ -148,15 +147,12 @@ private slots:
             "[--  Setting  --]\njazyk cesky=1\njazyk anglicky=0\nBarevné zvýraznění Ano=0\n"
             "Barevné zvýraznění Ne=1\nhistogram=255\nDateSeparator=47\nTimeSeparator=46\n"
             "Prob_u-Form1.CBMarks.ItemIndex=4\nProb_u-Form1.SpinEdAngle.Value=45\n";
-        for (int form : {10, 12, 14}) {
-            const std::string prefix = form == 10   ? "KrivkaTrvani-Form10"
-                                       : form == 12 ? "ParamRozdel-Form12"
-                                                    : "PrvotniData-Form14";
+        for (const std::string prefix : {"KrivkaTrvani-Form10", "ParamRozdel-Form12", "PrvotniData-Form14"}) {
             settings += prefix + ".CBMarks.ItemIndex=0\n" + prefix + ".SpinEdAngle.Value=30\n";
         }
         settings += "[--  Position  --]\nParamRozdel-Form12.Eps=1E-3\nPrvotniData-Form14.PocetIntervalu=16\n";
         SettingsFile moved = SettingsFile::FromText(settings);
-        for (int form = 1; form <= 19; ++form) WriteWindowPlacement(moved, form, {120, 90, 1100, 700});
+        for (const FormFacts& facts : Forms()) WriteWindowPlacement(moved, facts.form, {120, 90, 1100, 700});
         ProgramFixture f(moved.Text());
         f.Open(f.Fixture("uniform.dis"));
         f.Find<QCheckBox>(names::CheckBox1)->setChecked(true);
@@ -194,7 +190,7 @@ private slots:
         QVERIFY(f.window->isVisible());
 
         for (ToolWindow* window : ProgramWindows(f.context)) {
-            const int form = window->FormNumber();
+            const Form form = window->FormNumber();
             if (!HasPositionKeys(form)) continue;
             const WindowPlacement reset = ResetWindowPlacement(form, ScreenWidthForTest());
             QVERIFY2(window->pos() == QPoint(0, 0), qPrintable(window->objectName()));
@@ -205,13 +201,13 @@ private slots:
                                        .expandedTo(window->minimumSize())
                                        .boundedTo(window->maximumSize());
             QVERIFY2(window->size() == expected, qPrintable(window->objectName()));
-            if (form == 10 || form == 12 || form == 14) {
+            if (FactsOf(form).chartWindow) {
                 QCOMPARE(window->findChild<QComboBox*>(QStringLiteral("CBMarks"))->currentIndex(), 2);
                 QCOMPARE(window->findChild<QSpinBox*>(QStringLiteral("SpinEdAngle"))->value(), 90);
                 QVERIFY(!window->findChild<QCheckBox*>(QStringLiteral("CheckBox1"))->isChecked());
             }
         }
-        for (int form : {12, 14}) {
+        for (Form form : {Form::Parametric, Form::RawData}) {
             QCOMPARE(ReadGenerationFields(f.context.settings, form), (GenerationFields{"0.0000001", "128"}));
         }
         // The texts are English again everywhere.

@@ -21,7 +21,7 @@ namespace {
 std::string SettingsWithEveryPlace(int left, int top, int size)
 {
     SettingsFile settings;
-    for (int form = 1; form <= 19; ++form) WriteWindowPlacement(settings, form, {left, top, size, size});
+    for (const FormFacts& facts : Forms()) WriteWindowPlacement(settings, facts.form, {left, top, size, size});
     return settings.Text();
 }
 
