@@ -32,6 +32,7 @@ constexpr int DistributionForm = 10;
 DistributionFunctionWindow::DistributionFunctionWindow(WindowContext& context, QWidget* parent)
     : ToolWindow(DistributionForm, context, parent)
 {
+    setWindowFlag(Qt::WindowStaysOnTopHint);
     BuildControls();
     ConnectControls();
     ReadSettings();
