@@ -113,6 +113,7 @@ void RawDataWindow::BTabCharClick()
     if (!model_.Ranking() || FitRunning()) return;
     if (!rankingWindow_) {
         rankingWindow_ = std::make_unique<FitRankingWindow>(Context(), model_);
+        KeepAboveOwner(rankingWindow_.get(), this);
         connect(rankingWindow_.get(), &FitRankingWindow::fitChanged, this, [this] {
             Refresh();
             Redisplay();
@@ -126,7 +127,10 @@ void RawDataWindow::BTabCharClick()
 void RawDataWindow::BCharValueClick()
 {
     if (FitRunning()) return;
-    if (!charValueWindow_) charValueWindow_ = std::make_unique<CharValueWindow>(Context());
+    if (!charValueWindow_) {
+        charValueWindow_ = std::make_unique<CharValueWindow>(Context());
+        KeepAboveOwner(charValueWindow_.get(), this);
+    }
     charValueWindow_->Follow(model_);
     charValueWindow_->show();
     charValueWindow_->raise();
@@ -462,6 +466,7 @@ void RawDataWindow::ApplyLanguage(Language language)
     if (rankingWindow_) rankingWindow_->ApplyLanguage(language);
     if (charValueWindow_) charValueWindow_->ApplyLanguage(language);
     chartOptions_.ApplyLanguage(language);
+    ApplyClipboardCaption(graphTargets_[0], language);
     Refresh();
     Redisplay();
 }
