@@ -60,9 +60,6 @@ QWidget* QtDialogSeam::DialogParent() const
 
 namespace {
 
-// The room a window manager's title bar takes for its buttons and edges beside the title.
-constexpr int TitleBarButtonsWidth = 160;
-
 // A listing of captions padded to a value column: two or more lines with a tab or a run of blanks after a word.
 bool IsPaddedListing(const QString& text)
 {
@@ -103,29 +100,6 @@ void WidenForItsLines(QMessageBox& box, const QString& body)
     label->setMinimumWidth(std::min(widest + beside, boxLimit - 120));
 }
 
-// The title bar a window manager draws carries the title in its own, often bold and larger, font beside its
-// buttons, and cuts what does not fit ("E…o r"): the box is made wide enough for the program's spaced-out titles
-// ("C h a r a c t e r i s t i c s") in such a font, with room for the bar's buttons. Qt fixes the box's size when
-// it shows, so the width is widened after that.
-class TitledMessageBox : public QMessageBox {
-public:
-    using QMessageBox::QMessageBox;
-
-protected:
-    void showEvent(QShowEvent* event) override
-    {
-        QMessageBox::showEvent(event);
-        QFont font = this->font();
-        font.setBold(true);
-        if (font.pointSizeF() > 0) font.setPointSizeF(font.pointSizeF() * 1.2);
-        const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen();
-        const int screenWidth = shown ? shown->availableGeometry().width() : 1024;
-        const int least =
-            std::min(QFontMetrics(font).horizontalAdvance(windowTitle()) + TitleBarButtonsWidth, screenWidth - 40);
-        if (width() < least) setFixedSize(least, height());
-    }
-};
-
 }  // namespace
 
 int QtDialogSeam::ShowMessage(const std::string& title, const std::string& text, DialogKind kind, DialogButtons buttons,
@@ -134,7 +108,7 @@ int QtDialogSeam::ShowMessage(const std::string& title, const std::string& text,
     const bool listing = IsPaddedListing(Text(text));
     QString body = Text(listing ? AlignTabbedListing(text) : text);
     body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    TitledMessageBox box(IconOf(kind), Text(title), body, QMessageBox::NoButton, DialogParent());
+    QMessageBox box(IconOf(kind), Text(title), body, QMessageBox::NoButton, DialogParent());
     box.setTextFormat(Qt::PlainText);
     if (listing) {
         // Captions padded to a value column only line up when every character is as wide as the next.

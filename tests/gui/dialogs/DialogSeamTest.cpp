@@ -193,24 +193,6 @@ private slots:
         QVERIFY(whole);
     }
 
-    // A spaced-out title keeps room for itself in a window manager's bold title bar beside its buttons.
-    void aSpacedOutTitleFitsTheTitleBar()
-    {
-        QtDialogSeam seam;
-        const QString title = QStringLiteral("C h a r a c t e r i s t i c s   o f   h i s t o g r a m");
-        int width = 0;
-        int needed = 0;
-        WhenShown<QMessageBox>([&](QMessageBox& box) {
-            QFont bold = box.font();
-            bold.setBold(true);
-            needed = QFontMetrics(bold).horizontalAdvance(title) + 100;
-            width = box.width();
-            box.button(QMessageBox::Ok)->click();
-        });
-        seam.ShowMessage(title.toStdString(), "x", DialogKind::Information, DialogButtons::Ok, DialogResultOk);
-        QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
-    }
-
     // The splash deletes itself after a few seconds; a message box it carried would go with it while open.
     void aMessageShownWhileTheSplashIsActiveIsNotTheSplashs()
     {

@@ -623,7 +623,7 @@ private slots:
         QCOMPARE(written.ReadInteger(SettingSection, "PrvotniData-Form14.CBMarks.ItemIndex", -1), 1);
         QCOMPARE(written.ReadInteger(SettingSection, "PrvotniData-Form14.SpinEdAngle.Value", -1), 30);
         QCOMPARE(written.ReadColour(SettingSection, "PrvotniData-Form14.Color- GRAF pozad\u00ed PR", 0), Colour(255));
-        QCOMPARE(written.ReadInteger(PositionSection, "PrvotniData-Form14.width", -1), shownWidth);
+        QCOMPARE(written.ReadInteger(PositionSection, "PrvotniData-Form14.width", -1), f.window.width());
     }
 };
 
