@@ -4,6 +4,7 @@
 
 #include "core/common/NumberText.h"
 #include "core/histogram/HistogramFile.h"
+#include "core/localization/FileMessages.h"
 #include "core/localization/MessageNumbers.h"
 #include "core/localization/TextCis.h"
 
@@ -279,8 +280,9 @@ std::optional<Message> ComponentTable::OpenTable(const std::string& path)
         const bool named = TableColumn::FileName < data.columns && !data.cells[row][TableColumn::FileName].empty();
         if (named && !(row <= data.completeRecords && IsUsableRowHistogram(data.records[row - 1]))) {
             // The file names a histogram it does not hold (whole).
-            return Message::Error("The table file " + FileNameOf(path) + " cannot be read: row " + std::to_string(row) +
-                                  " holds no valid histogram.");
+            return Message::Error(
+                FormatTexts(msg::TableFileUnreadable,
+                            {FileNameOf(path), FormatTexts(msg::TableFileRowInvalid, {std::to_string(row)})}));
         }
     }
     Clear();

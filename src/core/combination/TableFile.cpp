@@ -13,6 +13,8 @@
 #include "core/common/AtomicFile.h"
 #include "core/histogram/HistogramFile.h"
 #include "core/localization/FileMessages.h"
+#include "core/localization/MessageNumbers.h"
+#include "core/localization/TextCis.h"
 
 namespace morvik {
 namespace {
@@ -23,7 +25,7 @@ constexpr int ValuesPerRecord = 7;
 
 Message ReadFault(const std::string& fileName, const std::string& fault)
 {
-    return Message::Error("The table file " + fileName + " cannot be read: " + fault + ".");
+    return Message::Error(FormatTexts(msg::TableFileUnreadable, {fileName, fault}));
 }
 
 double StoredDouble(long double value)
@@ -99,7 +101,7 @@ std::optional<Message> WriteTableFile(const std::string& path, const TableFileDa
 {
     const WriteOutcome written = WriteFileSafely(path, TableFileBytes(data));
     if (written.failure == WriteOutcome::Failure::System) {
-        return Message::Error("Cannot create file " + path + ". " + SystemReasonText(written.error) + ".");
+        return Message::Error(FormatTexts(msg::TableFileNotCreated, {path, SystemReasonText(written.error)}));
     }
     if (!written) return WriteFailureMessage(written, path);
     return std::nullopt;
@@ -122,8 +124,8 @@ TableFileRead ParseTableFile(std::string_view bytes, int recordRows, const std::
     const bool possible = *columns >= 1 && *columns <= MaxTableColumns && *rows >= 1 && *rows <= MaxTableRows &&
                           static_cast<size_t>(*columns) * static_cast<size_t>(*rows) <= reader.Remaining();
     if (!possible) {
-        read.message = ReadFault(fileName, "a grid of " + std::to_string(*columns) + " columns and " +
-                                               std::to_string(*rows) + " rows is not possible");
+        read.message =
+            ReadFault(fileName, FormatTexts(msg::TableFileGrid, {std::to_string(*columns), std::to_string(*rows)}));
         return read;
     }
     data.columns = *columns;
@@ -141,8 +143,7 @@ TableFileRead ReadTableFile(const std::string& path, int recordRows)
     if (result == CappedRead::TooLarge) {
         TableFileRead read;
         read.message =
-            ReadFault(FileNameOf(path), "the file is larger than " + std::to_string(MaxTableFileBytes >> 20) +
-                                            " MB, far more than any table takes");
+            ReadFault(FileNameOf(path), FormatTexts(msg::TableFileTooLarge, {std::to_string(MaxTableFileBytes >> 20)}));
         return read;
     }
     if (result == CappedRead::NotAFile) {
@@ -155,8 +156,8 @@ TableFileRead ReadTableFile(const std::string& path, int recordRows)
         std::error_code error;
         (void)std::filesystem::file_size(path, error);
         TableFileRead read;
-        const std::string reason = error ? error.message() : std::string("it cannot be read");
-        read.message = Message::Error("Cannot open file " + path + ". " + reason + ".");
+        const std::string reason = error ? SystemReasonText(error.value()) : TextCis(msg::TableFileNoReason);
+        read.message = Message::Error(FormatTexts(msg::TableFileNotOpened, {path, reason}));
         return read;
     }
     return ParseTableFile(bytes, recordRows, FileNameOf(path));

@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include "core/combination/ExtendedReal.h"
+#include "core/localization/FileMessages.h"
+#include "core/localization/MessageNumbers.h"
 
 namespace morvik {
 namespace {
@@ -62,7 +64,7 @@ bool TaggedReader::Take(size_t count, std::string_view& taken)
 {
     if (Failed()) return false;
     if (Remaining() < count) {
-        fault_ = "the file ends too early (at byte " + std::to_string(bytes_.size()) + ")";
+        fault_ = FormatTexts(msg::TableFileEndsEarly, {std::to_string(bytes_.size())});
         position_ = bytes_.size();
         return false;
     }
@@ -73,7 +75,7 @@ bool TaggedReader::Take(size_t count, std::string_view& taken)
 
 void TaggedReader::WrongTag(uint8_t tag, size_t at)
 {
-    fault_ = "unexpected value type " + std::to_string(tag) + " at byte " + std::to_string(at);
+    fault_ = FormatTexts(msg::TableFileValueType, {std::to_string(tag), std::to_string(at)});
 }
 
 std::optional<int32_t> TaggedReader::IntegerOfTag(uint8_t tag)

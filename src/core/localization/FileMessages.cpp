@@ -52,6 +52,20 @@ std::string SystemReasonText(int error)
     return text ? std::string(text) : "error " + std::to_string(error);
 }
 
+std::string FormatTexts(int number, std::initializer_list<std::string_view> arguments)
+{
+    const std::string text = TextCis(number);
+    std::string result;
+    size_t from = 0;
+    for (const std::string_view argument : arguments) {
+        const size_t at = text.find("%s", from);
+        if (at == std::string::npos) break;
+        result.append(text, from, at - from).append(argument);
+        from = at + 2;
+    }
+    return result.append(text, from);
+}
+
 std::string FileKindText(FileKind kind)
 {
     switch (kind) {

@@ -1,6 +1,8 @@
 #pragma once
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/common/AtomicFile.h"
 #include "core/common/Message.h"
@@ -10,6 +12,10 @@ namespace morvik {
 // The system's reason of a failure (an errno value) in the current language: the common reasons of a failed
 // write have Czech texts; any other reason gives the system's English text in both languages.
 std::string SystemReasonText(int error);
+
+// The text of `number` in the current language with its "%s" places filled by `arguments` in turn (a "%s" inside
+// an argument stays as it is).
+std::string FormatTexts(int number, std::initializer_list<std::string_view> arguments);
 
 // What stands at a path, in words ("a named pipe (FIFO)").
 std::string FileKindText(FileKind kind);

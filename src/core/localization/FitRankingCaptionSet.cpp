@@ -17,6 +17,13 @@ using namespace captions;
 
 constexpr CaptionText Czech[] = {
     Title("  Morvik : Tabulka vhodných histogramů s parametrickým rozdělením pravděpodobnosti"),
+    Hint("SGCharPDZ", "Momenty dat | Statistické momenty prvotních dat"),
+    Hint("SGCharPD", "Histogram prvotních dat | Charakteristiky neparametrického histogramu prvotních dat"),
+    Hint("SGChar",
+         "Proložená rozdělení | Charakteristiky všech proložených rozdělení; klepnutím se řádek zobrazí a označí"),
+    Hint("CBTypVyberu", "Seřadit podle | Charakteristika, podle níž je tabulka proložených rozdělení seřazena"),
+    Hint("BKonec", "Zavřít | Zavře tabulku"),
+    Hint("ChBVymazRadkuTab", "Odstranit | Odstraní z tabulky označené řádky"),
     Item("CBVyber", 0, "Prvotní data"),
     Item("CBVyber", 1, "Histogram prvotních dat"),
     Caption("Label1",
@@ -58,6 +65,14 @@ constexpr CaptionText Czech[] = {
 
 constexpr CaptionText English[] = {
     Title("  Morvik : Table of applicable histograms with parametric probability distribution"),
+    Hint("SGCharPDZ", "Moments of data | The statistical moments of the raw data"),
+    Hint("SGCharPD", "Histogram of raw data | The characteristics of the non-parametric histogram of the raw data"),
+    Hint(
+        "SGChar",
+        "Fitted distributions | The characteristics of every fitted distribution; a click on a row shows and marks it"),
+    Hint("CBTypVyberu", "Sort at | The characteristic the table of fitted distributions is sorted by"),
+    Hint("BKonec", "Close | Closes the table"),
+    Hint("ChBVymazRadkuTab", "Eliminate | Removes the marked rows from the table"),
     Item("CBVyber", 0, "Raw data"),
     Item("CBVyber", 1, "Histograms of RawData"),
     Caption("Label1",

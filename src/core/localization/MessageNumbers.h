@@ -160,5 +160,15 @@ inline constexpr int ReasonEXDEV = 645;                  // the system's reason 
 inline constexpr int SummationTableInCombination = 720;  // a .sum file opened as a combination table
 inline constexpr int CombinationTableInSummation = 721;  // a .kom file opened as a summation table
 inline constexpr int InvalidResultIntervals = 670;       // the chosen result interval count is not 1..1024
+inline constexpr int NoPdfViewer = 710;                  // no PDF viewer could be started; each program tried follows
+inline constexpr int TableFileUnreadable = 711;          // a table file cannot be read: its name and the fault
+inline constexpr int TableFileEndsEarly = 712;           // fault: the file ends before the value at a byte
+inline constexpr int TableFileValueType = 713;           // fault: a value of an unknown type at a byte
+inline constexpr int TableFileGrid = 714;                // fault: the grid's columns and rows cannot be
+inline constexpr int TableFileTooLarge = 715;            // fault: the file is larger than the limit in MB
+inline constexpr int TableFileRowInvalid = 716;          // fault: a row names a histogram the file does not hold
+inline constexpr int TableFileNotCreated = 717;          // a table file cannot be created: its path and the reason
+inline constexpr int TableFileNotOpened = 718;           // a table file cannot be opened: its path and the reason
+inline constexpr int TableFileNoReason = 719;            // the reason when the system gives none
 
 }  // namespace morvik::msg

@@ -242,6 +242,16 @@ const std::map<int, std::string_view>& CzechTexts()
          "Soubor  %s  je tabulka kombinace (.kom), ne tabulka sumárního histogramu (.sum).\r\n\r\nTabulka zůstává, jak byla."},
         {670,
          "Počet intervalů výsledku musí být celé číslo od 1 do 1024 (prázdné pole: největší počet intervalů tabulky) !"},
+        {710, "Nepodařilo se spustit žádný prohlížeč souborů pdf.\r\n"},
+        {711, "Tabulkový soubor %s nelze přečíst: %s."},
+        {712, "soubor končí předčasně (na bajtu %s)"},
+        {713, "neočekávaný typ hodnoty %s na bajtu %s"},
+        {714, "mřížka o %s sloupcích a %s řádcích není možná"},
+        {715, "soubor je větší než %s MB, mnohem víc, než zabere kterákoli tabulka"},
+        {716, "řádek %s neobsahuje platný histogram"},
+        {717, "Soubor %s nelze vytvořit. %s."},
+        {718, "Soubor %s nelze otevřít. %s."},
+        {719, "nelze jej přečíst"},
     };
     return table;
 }
@@ -488,6 +498,16 @@ const std::map<int, std::string_view>& EnglishTexts()
                      "The file  %s  is a combination table (.kom), not a summation table (.sum).\r\n\r\nThe table stays as it was."},
                     {670,
                      "The number of result intervals has to be a whole number from 1 to 1024 (empty field: the largest interval count of the table) !"},
+                    {710, "No viewer of pdf files could be started.\r\n"},
+                    {711, "The table file %s cannot be read: %s."},
+                    {712, "the file ends too early (at byte %s)"},
+                    {713, "unexpected value type %s at byte %s"},
+                    {714, "a grid of %s columns and %s rows is not possible"},
+                    {715, "the file is larger than %s MB, far more than any table takes"},
+                    {716, "row %s holds no valid histogram"},
+                    {717, "Cannot create file %s. %s."},
+                    {718, "Cannot open file %s. %s."},
+                    {719, "it cannot be read"},
                 };
     return table;
 }

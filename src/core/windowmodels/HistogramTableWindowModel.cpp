@@ -40,9 +40,14 @@ HistogramTableWindowModel::WorkbookWrite HistogramTableWindowModel::WriteWorkboo
     const std::string& resultsFolder) const
 {
     WorkbookWrite write;
-    write.path = resultsFolder + "/" + WorkbookFileName(name_);
+    write.path = WorkbookPath(resultsFolder);
     write.message = WriteHistogramWorkbook(write.path, histogram_, kind_, name_);
     return write;
+}
+
+std::string HistogramTableWindowModel::WorkbookPath(const std::string& resultsFolder) const
+{
+    return resultsFolder + "/" + WorkbookFileName(name_);
 }
 
 TableQuery TableQueryOf(QueryMode mode, const std::string& valueText, const std::string& quantileText)

@@ -46,6 +46,8 @@ public:
         std::string path;
     };
     WorkbookWrite WriteWorkbook(const std::string& resultsFolder) const;
+    // The path WriteWorkbook writes to (an existing file there is asked about first, message 21).
+    std::string WorkbookPath(const std::string& resultsFolder) const;
 
 private:
     HistogramTableWindowModel() = default;

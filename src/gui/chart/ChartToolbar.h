@@ -14,7 +14,8 @@ public:
     // `name` is the bar's objectName in its window ("Panel2" in most windows).
     explicit ChartToolbar(ChartView* chart, const char* name = "Panel2");
 
-    // Places the bar `fromRight` pixels left of the chart's right edge and `top` below its top, shown or not.
+    // Places the bar `fromRight` pixels left of the chart's right edge and `top` below its top, shown or not;
+    // where that would cover the chart's title, beside the title or under it.
     void Place(int fromRight, int top, bool shown);
 
 private:

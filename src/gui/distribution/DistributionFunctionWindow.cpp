@@ -24,6 +24,7 @@ namespace morvik {
 DistributionFunctionWindow::DistributionFunctionWindow(WindowContext& context, QWidget* parent)
     : ChartWindow(Form::DistributionFunction, context, parent)
 {
+    setWindowFlag(Qt::WindowStaysOnTopHint);
     BuildControls();
     ConnectControls();
     ReadSettings();

@@ -1,5 +1,6 @@
 #include "gui/editor/HistogramTableWindow.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -8,6 +9,8 @@
 #include <QVBoxLayout>
 
 #include "core/editor/HistogramWorkbook.h"
+#include "core/localization/MessageNumbers.h"
+#include "core/localization/TextCis.h"
 #include "core/shell/Folders.h"
 #include "core/statlib/MessageDialog.h"
 #include "gui/chart/ChartColour.h"
@@ -76,6 +79,8 @@ void HistogramTableWindow::ApplyLanguage(Language language)
 void HistogramTableWindow::ExportClick()
 {
     if (!model_) return;
+    const std::string path = model_->WorkbookPath(AppFolders().ResultsFolder);
+    if (QFileInfo::exists(ToQString(path)) && !AskYesNo(FormatText(msg::OverwriteQuestion, path))) return;
     const HistogramTableWindowModel::WorkbookWrite written = model_->WriteWorkbook(AppFolders().ResultsFolder);
     if (written.message) {
         ShowMessage(*written.message);

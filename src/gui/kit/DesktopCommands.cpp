@@ -4,14 +4,13 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
-#include <QProcess>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QUrl>
 #include <QWidget>
@@ -27,27 +26,11 @@
 namespace morvik {
 namespace {
 
-bool StartDetached(const QString& program, const QStringList& arguments, QString& reason)
-{
-    if (QStandardPaths::findExecutable(program).isEmpty()) {
-        reason = QStringLiteral("not installed");
-        return false;
-    }
-    QProcess process;
-    process.setProgram(program);
-    process.setArguments(arguments);
-    process.setStandardOutputFile(QProcess::nullDevice());
-    process.setStandardErrorFile(QProcess::nullDevice());
-    if (process.startDetached()) return true;
-    reason = process.errorString();
-    return false;
-}
-
 bool OpenUrl(const QString& url) { return OpenWithDesktop(QUrl(url)); }
 
 ProcessStarter& Starter()
 {
-    static ProcessStarter starter = StartDetached;
+    static ProcessStarter starter = StartWatched;
     return starter;
 }
 
@@ -75,7 +58,8 @@ QPixmap ProgramWindowsPicture()
     return picture;
 }
 
-// An empty ".odt" file that the desktop's word processor opens as a new document; kept, as the user works in it.
+// An empty ".odt" file that the desktop's word processor opens as a new document; kept only when the desktop
+// took it, as the user then works in it.
 QString NewDocumentFile()
 {
     QTemporaryFile file(QDir::tempPath() + QStringLiteral("/Morvik-XXXXXX.odt"));
@@ -103,7 +87,7 @@ void OpenWithDesktop(QWidget* from, const std::string& path, const Message& when
 
 }  // namespace
 
-void SetProcessStarter(ProcessStarter starter) { Starter() = starter ? std::move(starter) : StartDetached; }
+void SetProcessStarter(ProcessStarter starter) { Starter() = starter ? std::move(starter) : StartWatched; }
 void SetUrlOpener(UrlOpener opener) { Opener() = opener ? std::move(opener) : OpenUrl; }
 
 void CaptureScreenToClipboard(QWidget* from)
@@ -120,25 +104,40 @@ void StartWordProcessor(QWidget* from)
 {
     const BusyCursor busy;
     (void)from;
+    const QString document = NewDocumentFile();
     std::vector<FailedLaunch> failures;
-    for (const ProgramLaunch& launch : WordProcessorCandidates(NewDocumentFile().toStdString())) {
+    for (const ProgramLaunch& launch : WordProcessorCandidates(document.toStdString())) {
+        QStringList arguments;
+        for (const std::string& argument : launch.arguments) arguments << QString::fromStdString(argument);
+        QString reason;
+        if (Starter()(QString::fromStdString(launch.program), arguments, reason)) {
+            if (!arguments.contains(document)) QFile::remove(document);
+            return;
+        }
+        failures.push_back({launch.program, reason.toStdString()});
+    }
+    QFile::remove(document);
+    ShowMessage(Message::Error(WordProcessorFailureText(failures)));
+}
+
+void StartPdfViewer(QWidget* from)
+{
+    const BusyCursor busy;
+    (void)from;
+    std::vector<FailedLaunch> failures;
+    for (const ProgramLaunch& launch : PdfViewerCandidates()) {
         QStringList arguments;
         for (const std::string& argument : launch.arguments) arguments << QString::fromStdString(argument);
         QString reason;
         if (Starter()(QString::fromStdString(launch.program), arguments, reason)) return;
         failures.push_back({launch.program, reason.toStdString()});
     }
-    ShowMessage(Message::Error(WordProcessorFailureText(failures)));
+    ShowMessage(Message::Error(PdfViewerFailureText(failures)));
 }
 
 void OpenGraphsFolder(QWidget* from, const std::string& folder)
 {
     OpenWithDesktop(from, folder, Message::Error(DesktopOpenFailureText(folder)));
-}
-
-void OpenUserGuide(QWidget* from, const std::string& path)
-{
-    OpenWithDesktop(from, path, Message::Warning(FormatText(msg::HelpFileMissing, path)));
 }
 
 }  // namespace morvik

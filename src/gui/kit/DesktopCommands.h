@@ -15,16 +15,18 @@ namespace morvik {
 // picture of the program's visible windows in their places.
 void CaptureScreenToClipboard(QWidget* from);
 
-// Starts the desktop's word processor with a new document; when none starts, a message box with the reasons.
+// Starts the desktop's word processor with a new document; when none starts, a message box with the reasons
+// (and the new document's empty file is removed again).
 void StartWordProcessor(QWidget* from);
+// Starts a viewer of pdf files; when none starts, message 710 with the reasons.
+void StartPdfViewer(QWidget* from);
 
-// Open the graphs folder in the desktop's file viewer, or the user guide in its reader, with the busy cursor
-// meanwhile. A missing guide gives message 128 with its path; anything the desktop cannot open, a message that
-// says so.
+// Opens the graphs folder in the desktop's file viewer, with the busy cursor meanwhile; a folder the desktop
+// cannot open gives a message that says so.
 void OpenGraphsFolder(QWidget* from, const std::string& folder);
-void OpenUserGuide(QWidget* from, const std::string& path);
 
-// Starts `program` with `arguments` detached from the program; false with the reason when it does not start.
+// Starts `program` with `arguments` and watches its first moments (StartWatched); false with the reason when it
+// does not start or fails at once.
 using ProcessStarter = std::function<bool(const QString& program, const QStringList& arguments, QString& reason)>;
 // Opens a URL with the desktop's application; false when nothing could open it.
 using UrlOpener = std::function<bool(const QString& url)>;

@@ -49,6 +49,7 @@ MainWindow::MainWindow(WindowContext& context, std::string version, QWidget* par
     : QMainWindow(parent), context_(context), version_(std::move(version))
 {
     setObjectName(QString::fromLatin1(names::TForm1));
+    SetMainWindow(this);
     BuildMenus();
     BuildToolPanel();
     BuildInputPanel();
@@ -242,6 +243,7 @@ void MainWindow::ApplyLanguage(Language language)
     if (const auto tools = FindHint(MainWindowCaptionSet(language), names::TeeCommander1)) {
         ApplyHint(chartToolbar_, QString::fromUtf8(tools->data(), static_cast<int>(tools->size())));
     }
+    ApplyHint(chart_, QString::fromStdString(MainChartHint(zoomed_, language)));
     setWindowTitle(QString::fromStdString(MainWindowTitle(language, version_)));
     // The program's title as a whole is kept as a property of the application: as Qt's display name it would be
     // appended to every window's and message box's title on X11 and cut the short ones.
@@ -313,10 +315,7 @@ void MainWindow::FoldersInfoClick() { ShowMessage(Message::Information(Directori
 
 void MainWindow::WriteSettings()
 {
-    if (!isMaximized() && !isMinimized()) {
-        const QRect frame = geometry();
-        options_.placement = {frame.left(), frame.top(), frame.width(), frame.height()};
-    }
+    if (!isMaximized() && !isMinimized()) { options_.placement = StoredPlacement(this); }
     WriteMainWindowSettings(context_.settings, options_);
     // Another copy of the program may have remembered files meanwhile: they stay, this run's go on top.
     const ReOpenStack onDisk = context_.settings.Path().empty()

@@ -135,7 +135,7 @@ private:
     void BuildCentre();
     void BuildStatusBar();
     QAction* AddAction(QMenu* menu, const char* name, const QString& text = QString());
-    QToolButton* AddToolButton(QWidget* panel, const char* name, const char* actionName, int icon);
+    QToolButton* AddToolButton(QWidget* panel, const char* name, const char* actionName, const QIcon& icon);
     QAction* Act(const char* name) const;
 
     // Display.

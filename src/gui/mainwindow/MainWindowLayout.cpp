@@ -25,6 +25,7 @@
 #include "core/shell/ReOpenStack.h"
 #include "gui/chart/ChartToolbar.h"
 #include "gui/chart/ChartView.h"
+#include "gui/chart/CommandIcons.h"
 #include "gui/kit/ChartOptions.h"
 #include "gui/kit/GraphExportMenu.h"
 #include "gui/kit/Grids.h"
@@ -71,11 +72,11 @@ QAction* MainWindow::AddAction(QMenu* menu, const char* name, const QString& tex
 
 QAction* MainWindow::Act(const char* name) const { return findChild<QAction*>(QString::fromLatin1(name)); }
 
-QToolButton* MainWindow::AddToolButton(QWidget* panel, const char* name, const char* actionName, int icon)
+QToolButton* MainWindow::AddToolButton(QWidget* panel, const char* name, const char* actionName, const QIcon& icon)
 {
     auto* button = new QToolButton(panel);
     button->setObjectName(QString::fromLatin1(name));
-    button->setIcon(style()->standardIcon(static_cast<QStyle::StandardPixmap>(icon)));
+    button->setIcon(icon);
     button->setAutoRaise(true);
     panel->layout()->addWidget(button);
     if (QAction* action = Act(actionName)) {
@@ -173,40 +174,47 @@ void MainWindow::BuildToolPanel()
     layout->setContentsMargins(2, 2, 2, 2);
     layout->setSpacing(1);
     toolPanel_->installEventFilter(this);
-    AddToolButton(toolPanel_, names::BNovy, names::Novyhistogram1, QStyle::SP_FileIcon);
-    AddToolButton(toolPanel_, names::BitBtn1, names::Otevthistogram1, QStyle::SP_DialogOpenButton);
+    AddToolButton(toolPanel_, names::BNovy, names::Novyhistogram1, CommandIcon("document-new", QStringLiteral("+")));
+    AddToolButton(toolPanel_, names::BitBtn1, names::Otevthistogram1,
+                  CommandIcon("document-open", QStringLiteral("O")));
     auto* reopen = new QToolButton(toolPanel_);
     reopen->setObjectName(QString::fromLatin1(names::SpeedButton1));
-    reopen->setIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    reopen->setIcon(CommandIcon("document-open-recent", QStringLiteral("R")));
     reopen->setAutoRaise(true);
     layout->addWidget(reopen);
     connect(reopen, &QToolButton::clicked, this, &MainWindow::ReOpenTableButtonClick);
-    AddToolButton(toolPanel_, names::UlozHist, names::Ulozit3, QStyle::SP_DialogSaveButton);
-    QToolButton* results =
-        AddToolButton(toolPanel_, names::UlozVysl, names::Ulozit2, QStyle::SP_FileDialogContentsView);
+    AddToolButton(toolPanel_, names::UlozHist, names::Ulozit3, CommandIcon("document-save", QStringLiteral("S")));
+    QToolButton* results = AddToolButton(toolPanel_, names::UlozVysl, names::Ulozit2,
+                                         CommandIcon("document-save-as", QStringLiteral("Txt")));
     results->setMenu(findChild<QMenu*>(QString::fromLatin1(names::PopupMenu1)));
     results->setPopupMode(QToolButton::MenuButtonPopup);
-    QToolButton* graph = AddToolButton(toolPanel_, names::UlozGraf, names::UlozGraf1, QStyle::SP_DesktopIcon);
+    QToolButton* graph = AddToolButton(toolPanel_, names::UlozGraf, names::UlozGraf1,
+                                       CommandIcon("image-x-generic", QStringLiteral("G")));
     graph->setMenu(findChild<QMenu*>(QString::fromLatin1(names::PopupMenu2)));
     graph->setPopupMode(QToolButton::MenuButtonPopup);
-    AddToolButton(toolPanel_, names::UlozOkno, names::UlozOkno1, QStyle::SP_ComputerIcon);
-    AddToolButton(toolPanel_, names::Popis, names::PopisVysledku1, QStyle::SP_FileDialogInfoView);
-    AddToolButton(toolPanel_, names::VypisHist, names::VypisVstHist, QStyle::SP_FileDialogListView);
-    AddToolButton(toolPanel_, names::KrivkaTrvani, names::KrivkaTrvZat, QStyle::SP_ArrowUp);
-    AddToolButton(toolPanel_, names::OtevriWord, names::OtevriWord1, QStyle::SP_FileLinkIcon);
+    AddToolButton(toolPanel_, names::UlozOkno, names::UlozOkno1, CommandIcon("camera-photo", QStringLiteral("[ ]")));
+    AddToolButton(toolPanel_, names::Popis, names::PopisVysledku1, CommandIcon("text-x-generic", QStringLiteral("i")));
+    AddToolButton(toolPanel_, names::VypisHist, names::VypisVstHist, CommandIcon("view-list", QStringLiteral("≡")));
+    AddToolButton(toolPanel_, names::KrivkaTrvani, names::KrivkaTrvZat,
+                  CommandIcon("x-office-spreadsheet", QStringLiteral("F")));
+    AddToolButton(toolPanel_, names::OtevriWord, names::OtevriWord1,
+                  CommandIcon("x-office-document", QStringLiteral("W")));
     layout->addSpacing(8);
-    AddToolButton(toolPanel_, names::BitBtn8, names::Barvy1, QStyle::SP_DriveDVDIcon);
-    AddToolButton(toolPanel_, names::BitBtn9, names::DefaultNast1, QStyle::SP_BrowserReload);
-    AddToolButton(toolPanel_, names::BitBtn11, names::Zasobnik1, QStyle::SP_TrashIcon);
-    AddToolButton(toolPanel_, names::VolejPicture, names::VolejPicture1, QStyle::SP_DirIcon);
-    AddToolButton(toolPanel_, names::BitBtn2, names::ProhlSoubor1, QStyle::SP_DirOpenIcon);
-    AddToolButton(toolPanel_, names::BitBtn37, names::TextAdobe, QStyle::SP_DirLinkIcon);
+    AddToolButton(toolPanel_, names::BitBtn8, names::Barvy1, CommandIcon("preferences-color", QStringLiteral("C")));
+    AddToolButton(toolPanel_, names::BitBtn9, names::DefaultNast1, CommandIcon("document-revert", QStringLiteral("D")));
+    AddToolButton(toolPanel_, names::BitBtn11, names::Zasobnik1, CommandIcon("edit-clear-all", QStringLiteral("x")));
+    AddToolButton(toolPanel_, names::VolejPicture, names::VolejPicture1,
+                  CommandIcon("folder-pictures", QStringLiteral("P")));
+    AddToolButton(toolPanel_, names::BitBtn2, names::ProhlSoubor1,
+                  CommandIcon("system-file-manager", QStringLiteral("V")));
+    AddToolButton(toolPanel_, names::BitBtn37, names::TextAdobe,
+                  CommandIcon("x-office-presentation", QStringLiteral("pdf")));
     layout->addSpacing(8);
-    AddToolButton(toolPanel_, names::OAdresach, names::OAdresach1, QStyle::SP_DirHomeIcon);
-    AddToolButton(toolPanel_, names::OVerzi, names::OVerzi1, QStyle::SP_MessageBoxInformation);
-    AddToolButton(toolPanel_, names::OProgramu, names::OProgramu1, QStyle::SP_TitleBarContextHelpButton);
+    AddToolButton(toolPanel_, names::OAdresach, names::OAdresach1, CommandIcon("folder", QStringLiteral("/")));
+    AddToolButton(toolPanel_, names::OVerzi, names::OVerzi1, CommandIcon("help-about", QStringLiteral("V")));
+    AddToolButton(toolPanel_, names::OProgramu, names::OProgramu1, CommandIcon("help-browser", QStringLiteral("?")));
     layout->addStretch(1);
-    AddToolButton(toolPanel_, names::BitBtn10, names::Konec1, QStyle::SP_DialogCloseButton);
+    AddToolButton(toolPanel_, names::BitBtn10, names::Konec1, CommandIcon("application-exit", QStringLiteral("X")));
 }
 
 void MainWindow::BuildInputPanel()

@@ -47,8 +47,7 @@ void MainWindow::ConnectOutputCommands()
     const auto viewer = [this] { OpenGraphsFolder(this, context_.folders.GraphsFolder); };
     connect(Act(names::VolejPicture1), &QAction::triggered, this, viewer);
     connect(Act(names::ProhlSoubor1), &QAction::triggered, this, viewer);
-    connect(Act(names::TextAdobe), &QAction::triggered, this,
-            [this] { OpenUserGuide(this, HelpFilePath(context_.folders)); });
+    connect(Act(names::TextAdobe), &QAction::triggered, this, [this] { StartPdfViewer(this); });
 
     coloursWindow_ = std::make_unique<ColoursWindow>(context_);
     connect(coloursWindow_.get(), &ColoursWindow::colourChosen, this, &MainWindow::SetColourSlot);

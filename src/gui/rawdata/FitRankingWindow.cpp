@@ -159,6 +159,7 @@ void FitRankingWindow::ApplyLanguage(Language language)
     const std::array<std::string, FitViewCount> views = FitRankingWindowModel::FitViewNames();
     for (int view = 0; view < FitViewCount; ++view)
         CBFitView->setItemText(view, ToQString(views[static_cast<size_t>(view)]));
+    ApplyClipboardCaption(graphTargets_[0], language);
     Chart2->setModel(model_.FitChart());
 }
 

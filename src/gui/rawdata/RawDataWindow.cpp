@@ -104,6 +104,7 @@ void RawDataWindow::BTabCharClick()
     if (!model_.Ranking() || FitRunning()) return;
     if (!rankingWindow_) {
         rankingWindow_ = std::make_unique<FitRankingWindow>(Context(), model_);
+        KeepAboveOwner(rankingWindow_.get(), this);
         connect(rankingWindow_.get(), &FitRankingWindow::fitChanged, this, [this] {
             Refresh();
             Redisplay();
@@ -117,7 +118,10 @@ void RawDataWindow::BTabCharClick()
 void RawDataWindow::BCharValueClick()
 {
     if (FitRunning()) return;
-    if (!charValueWindow_) charValueWindow_ = std::make_unique<CharValueWindow>(Context());
+    if (!charValueWindow_) {
+        charValueWindow_ = std::make_unique<CharValueWindow>(Context());
+        KeepAboveOwner(charValueWindow_.get(), this);
+    }
     charValueWindow_->Follow(model_);
     charValueWindow_->show();
     charValueWindow_->raise();

@@ -165,10 +165,12 @@ void RawDataWindow::BuildControls()
     shown->addWidget(Chart1L, 1);
     shown->addLayout(grids);
 
+    // The chart takes most of the height: the interval table below it scrolls.
+    Chart1L->setMinimumHeight(180);
     auto* right = new QVBoxLayout;
     right->addWidget(GroupBox4, 3);
-    right->addWidget(StringGrid2, 2);
-    right->addWidget(GroupBox3, 2);
+    right->addWidget(StringGrid2, 1);
+    right->addWidget(GroupBox3, 1);
 
     auto* body = new QHBoxLayout;
     body->addLayout(left, 0);

@@ -1,6 +1,7 @@
 #include "gui/windows/ToolWindow.h"
 
 #include <QCloseEvent>
+#include <QTimer>
 #include <cstdio>
 
 #include "core/localization/CaptionSets.h"
@@ -14,7 +15,12 @@
 namespace morvik {
 
 ToolWindow::ToolWindow(Form form, WindowContext& context, QWidget* parent)
-    : QWidget(parent, Qt::Window), form_(form), context_(context)
+    // A dialog window, so that the window manager learns its owner (the main window, see KeepAboveOwner) and keeps
+    // it above; with the buttons of a normal window.
+    : QWidget(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                          Qt::WindowCloseButtonHint),
+      form_(form),
+      context_(context)
 {
     setObjectName(QStringLiteral("TForm%1").arg(morvik::FormNumber(form)));
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -30,17 +36,13 @@ void ToolWindow::ReadSettings()
 {
     if (!HasPositionKeys(form_)) return;
     // A stored place off every screen there is now (a monitor unplugged, a damaged file) is moved onto one.
-    const WindowPlacement place =
-        PlaceOnScreen(ReadWindowPlacement(context_.settings, form_, ScreenWidth()), AvailableScreenAreas());
-    move(place.left, place.top);
-    resize(place.width, place.height);
+    RestorePlacement(this, ReadWindowPlacement(context_.settings, form_, ScreenWidth()));
 }
 
 void ToolWindow::WriteSettings()
 {
     if (!HasPositionKeys(form_)) return;
-    const QRect frame = geometry();
-    WriteWindowPlacement(context_.settings, form_, {frame.left(), frame.top(), frame.width(), frame.height()});
+    WriteWindowPlacement(context_.settings, form_, StoredPlacement(this));
 }
 
 void ToolWindow::TakeColours(const MainWindowColours& colours) { PaintFormColours(this, form_, colours); }
@@ -48,8 +50,11 @@ void ToolWindow::TakeColours(const MainWindowColours& colours) { PaintFormColour
 void ToolWindow::showEvent(QShowEvent* event)
 {
     if (context_.colours) TakeColours(*context_.colours);
+    KeepAboveOwner(this);
     QWidget::showEvent(event);
     KeepOnScreen(this);  // also when the layout's minimum made the window larger than its stored size
+    // The layout may still grow the window once it is shown, and a window manager adds its frame only then.
+    QTimer::singleShot(0, this, [this] { KeepOnScreen(this); });
 }
 
 void ToolWindow::closeEvent(QCloseEvent* event)

@@ -6,6 +6,7 @@
 #include "TableTestSupport.h"
 #include "core/combination/TableFile.h"
 #include "core/combination/TaggedStream.h"
+#include "core/localization/TextCis.h"
 
 using namespace morvik;
 
@@ -109,6 +110,37 @@ TEST(TableFile, ReportsDamageWithoutCrashing)
         EXPECT_NE(read.message->text.find("t.kom"), std::string::npos) << c.what;
         EXPECT_NE(read.message->text.find(c.expected), std::string::npos) << c.what << ": " << read.message->text;
     }
+}
+
+// The damage is reported in the language of the session, the file's name and the fault's figures in place.
+TEST(TableFile, ReportsDamageInTheLanguageOfTheSession)
+{
+    const std::string good = TableFileBytes(SmallTable());
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* english;
+        const char* czech;
+    };
+    const Case cases[] = {
+        {"empty", "", "The table file t%s.kom cannot be read: the file ends too early (at byte 0).",
+         "Tabulkový soubor t%s.kom nelze přečíst: soubor končí předčasně (na bajtu 0)."},
+        {"wrong tag", std::string("\x05", 1) + good.substr(1),
+         "The table file t%s.kom cannot be read: unexpected value type 5 at byte 0.",
+         "Tabulkový soubor t%s.kom nelze přečíst: neočekávaný typ hodnoty 5 na bajtu 0."},
+        {"negative rows", std::string("\x02\x03\x02\xFE", 4),
+         "The table file t%s.kom cannot be read: a grid of 3 columns and -2 rows is not possible.",
+         "Tabulkový soubor t%s.kom nelze přečíst: mřížka o 3 sloupcích a -2 řádcích není možná."},
+    };
+    for (const Case& c : cases) {
+        for (const Language language : {Language::English, Language::Czech}) {
+            SetLanguage(language);
+            const TableFileRead read = ParseTableFile(c.bytes, 1, "t%s.kom");
+            ASSERT_FALSE(read.ok()) << c.what;
+            EXPECT_EQ(read.message->text, language == Language::Czech ? c.czech : c.english) << c.what;
+        }
+    }
+    SetLanguage(Language::English);
 }
 
 TEST(TableFile, KeepsWhatWasReadBeforeAPrematureEnd)

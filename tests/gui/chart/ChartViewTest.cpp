@@ -6,6 +6,8 @@
 
 #include "GuiTest.h"
 #include "TestCharts.h"
+#include "gui/chart/ChartLayout.h"
+#include "gui/chart/ChartToolbar.h"
 #include "gui/chart/ChartView.h"
 
 using namespace morvik;
@@ -109,6 +111,38 @@ private slots:
         view.resize(500, 350);
         const QImage screen = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(view.toImage().convertToFormat(QImage::Format_RGB32), screen);
+    }
+
+    // The command bar, put where its window asks (336 pixels left of the right edge, near the top), never
+    // covers a title line: a short title leaves it there, a long one puts it beside or under the title.
+    void theCommandBarNeverCoversTheTitle_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("width");
+        QTest::newRow("short title") << "beam.dis" << 1400;
+        QTest::newRow("long title, room beside it")
+            << "Histogram :     beam-and-column-of-the-hall.dis   * A  (A=1)" << 1400;
+        QTest::newRow("long title, no room beside it") << QString(60, QLatin1Char('W')) << 1000;
+    }
+    void theCommandBarNeverCoversTheTitle()
+    {
+        QFETCH(QString, title);
+        QFETCH(int, width);
+        ChartView view;
+        ChartModel chart = test::IndexedChart(20);
+        chart.titleLines = {title.toStdString(), "Sum"};
+        view.setModel(chart);
+        view.resize(width, 600);
+        ChartToolbar bar(&view);
+        bar.Place(336, 5, true);
+        const QFontMetrics metrics(DefaultChartFonts().title);
+        const QRect band = view.chartLayout().title;
+        const int textWidth = metrics.horizontalAdvance(title);
+        const QRect text(band.center().x() - textWidth / 2, band.top(), textWidth, band.height());
+        QVERIFY2(!bar.geometry().intersects(text),
+                 qPrintable(QStringLiteral("bar at %1,%2").arg(bar.x()).arg(bar.y())));
+        QVERIFY(view.rect().contains(bar.geometry()));
+        if (title.size() < 10) QCOMPARE(bar.pos(), QPoint(width - 336, 5));
     }
 };
 

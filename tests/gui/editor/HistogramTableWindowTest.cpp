@@ -9,6 +9,7 @@
 #include <QtTest>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "GuiTest.h"
 #include "MainWindowFixture.h"
@@ -197,6 +198,35 @@ private slots:
             QCOMPARE(f.dialogs.Last().kind, DialogKind::Warning);
             QCOMPARE(f.dialogs.Last().text, WorkbookNotOpened(path).text);
         }
+    }
+
+    // A workbook of the same name is overwritten only after Yes to message 21.
+    void anExistingWorkbookIsOverwrittenOnlyOnYes()
+    {
+        TableFixture f;
+        int opens = 0;
+        ScopedFileOpener opener([&opens](const std::string&) { return ++opens > 0; });
+        f.Open(f.Fixture("uniform.dis"));
+        f.Describe();
+        const std::string path = f.context.folders.ResultsFolder + "/uniform.xlsx";
+        f.Write(path, "kept");
+        auto* button = f.intervals.findChild<QPushButton*>(QStringLiteral("KontTisk"));
+        f.dialogs.Clear();
+        f.dialogs.AnswerNo();
+        button->click();
+        QCOMPARE(f.dialogs.Recorded().size(), size_t(1));
+        QCOMPARE(f.dialogs.Last().text, FormatText(21, path));
+        QCOMPARE(opens, 0);
+        std::ifstream kept(path, std::ios::binary);
+        QCOMPARE(std::string(std::istreambuf_iterator<char>(kept), {}), std::string("kept"));
+
+        f.dialogs.AnswerYes();
+        button->click();
+        QCOMPARE(opens, 1);
+        std::ifstream written(path, std::ios::binary);
+        char magic[2] = {};
+        written.read(magic, 2);
+        QCOMPARE(QByteArray(magic, 2), QByteArray("PK"));
     }
 
     void aWorkbookThatCannotBeWrittenIsNotOpened()

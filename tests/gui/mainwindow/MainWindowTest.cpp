@@ -448,12 +448,21 @@ private slots:
     {
         MainWindowFixture f;
         f.Open(f.Fixture("uniform.dis"));
+        const QWidget* chart = f.Find<QWidget>(names::Chart1);
+        const QString englishTip = chart->toolTip();
+        const QString englishStatus = chart->statusTip();
+        QVERIFY(!englishTip.isEmpty() && !englishStatus.isEmpty());
         f.window->CzechClick();
+        // The chart's hint and its long part in the status bar follow too.
+        QVERIFY(!chart->toolTip().isEmpty() && chart->toolTip() != englishTip);
+        QVERIFY(!chart->statusTip().isEmpty() && chart->statusTip() != englishStatus);
         QCOMPARE(f.Find<QMenu>(names::Soubor1)->title(), QString("&Soubor"));
         QCOMPARE(f.Find<QComboBox>(names::CBTypHist)->itemText(1), QString("Histogram Kombinace"));
         QCOMPARE(f.Find<QGroupBox>(names::GroupBox2)->title(), QString("  V ý s l e d n ý   h i s t o g r a m  "));
         QVERIFY(f.Find<QToolButton>(names::UlozHist)->toolTip().contains(": uniform"));
         f.window->EnglishClick();
+        QCOMPARE(chart->toolTip(), englishTip);
+        QCOMPARE(chart->statusTip(), englishStatus);
         QCOMPARE(f.Find<QMenu>(names::Soubor1)->title(), QString("&File"));
         QCOMPARE(f.Cell(names::StringGrid6, 0, 0), QString("   Quantile Qp"));
     }

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
@@ -221,6 +222,7 @@ private slots:
     void wordProcessorTriesEachProgramUntilOneStarts()
     {
         test::MainWindowFixture f;
+        const TemporaryFolderWatch temporary;
         QStringList tried;
         SetProcessStarter([&tried](const QString& program, const QStringList&, QString& reason) {
             tried << program;
@@ -245,9 +247,47 @@ private slots:
                                  "xdg-open : no application for the new document"}) {
             QVERIFY2(f.dialogs.Last().text.find(part) != std::string::npos, part);
         }
+        // Neither a started word processor nor a failure leaves a new document's file behind.
+        QCOMPARE(temporary.Left(), QStringList());
+
+        // The desktop took the new document: its file stays, for the user works in it.
+        QString document;
+        SetProcessStarter([&document](const QString& program, const QStringList& arguments, QString&) {
+            if (program != QLatin1String("xdg-open")) return false;
+            document = arguments.value(0);
+            return true;
+        });
+        f.Action(names::OtevriWord1)->trigger();
+        QCOMPARE(temporary.Left(), QStringList{QFileInfo(document).fileName()});
     }
 
-    void viewersOpenTheGraphsFolderAndTheReaderTheGuide()
+    // The reader of pdf files is a pdf viewer, never the user guide; when none starts, message 710 names each.
+    void pdfReaderStartsAViewerOrSaysWhyNot()
+    {
+        test::MainWindowFixture f;
+        QStringList tried;
+        SetUrlOpener([](const QString&) { return true; });
+        SetProcessStarter([&tried](const QString& program, const QStringList& arguments, QString& reason) {
+            tried << program + QStringLiteral(" ") + arguments.join(QLatin1Char(' '));
+            reason = QStringLiteral("not installed");
+            return program == QLatin1String("okular");
+        });
+        f.Action(names::TextAdobe)->trigger();
+        QCOMPARE(tried, (QStringList{"evince ", "okular "}));
+        QVERIFY(f.dialogs.Recorded().empty());
+
+        SetProcessStarter([](const QString&, const QStringList&, QString& reason) {
+            reason = QStringLiteral("ended with code 1");
+            return false;
+        });
+        f.Action(names::TextAdobe)->trigger();
+        QCOMPARE(f.dialogs.Recorded().size(), std::size_t(1));
+        QCOMPARE(f.dialogs.Last().kind, DialogKind::Error);
+        QVERIFY(f.dialogs.Last().text.rfind(TextCis(710), 0) == 0);
+        QVERIFY(f.dialogs.Last().text.find("evince : ended with code 1") != std::string::npos);
+    }
+
+    void viewersOpenTheGraphsFolder()
     {
         test::MainWindowFixture f;
         QStringList opened;
@@ -259,18 +299,6 @@ private slots:
         f.Action(names::VolejPicture1)->trigger();
         f.Action(names::ProhlSoubor1)->trigger();
         QCOMPARE(opened, (QStringList{graphs, graphs}));
-
-        // No guide: message 128 names where it was looked for, and nothing is opened.
-        f.context.folders.StartFolder = f.temp.path().toStdString() + "/program";
-        const std::string guide = HelpFilePath(f.context.folders);
-        f.Action(names::TextAdobe)->trigger();
-        QCOMPARE(opened.size(), 2);
-        QCOMPARE(f.dialogs.Last().text, FormatText(128, guide));
-
-        std::filesystem::create_directories(f.context.folders.StartFolder);
-        f.Write(guide, "<html></html>");
-        f.Action(names::TextAdobe)->trigger();
-        QCOMPARE(opened.last(), QUrl::fromLocalFile(QString::fromStdString(guide)).toString());
 
         // The desktop has nothing to open the folder with: a message says so.
         SetUrlOpener([](const QString&) { return false; });

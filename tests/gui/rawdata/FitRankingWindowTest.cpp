@@ -334,6 +334,19 @@ private slots:
         QCOMPARE(f.Cell("SGChar", 0, 6), QString(" Dispersion"));
         QCOMPARE(f.Cell("SGCharPD", 0, 1), QString(" Type"));
         QCOMPARE(f.Find<QComboBox>("CBFitView")->itemText(2), QString("Q-Q plot"));
+
+        // The hints of the table's six elements, in each language.
+        const char* hinted[] = {"SGCharPDZ", "SGCharPD", "SGChar", "CBTypVyberu", "BKonec", "ChBVymazRadkuTab"};
+        QStringList english;
+        for (const char* name : hinted)
+            english << f.Find<QWidget>(name)->toolTip() + f.Find<QWidget>(name)->statusTip();
+        SetLanguage(Language::Czech);
+        f.window.ApplyLanguage(Language::Czech);
+        for (int i = 0; i < english.size(); ++i) {
+            const QWidget* element = f.Find<QWidget>(hinted[i]);
+            QVERIFY2(!element->toolTip().trimmed().isEmpty() && !english[i].trimmed().isEmpty(), hinted[i]);
+            QVERIFY2(element->toolTip() + element->statusTip() != english[i], hinted[i]);
+        }
     }
 };
 

@@ -18,6 +18,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -27,6 +28,7 @@
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 
 #include "FindNamed.h"
@@ -448,6 +450,63 @@ private slots:
         }
     }
 
+    // The hints of every element the window's caption set covers, the buttons made in code and the graph-target
+    // menu follow the language.
+    void hintsButtonsAndMenusFollowTheLanguage()
+    {
+        RawDataFixture f;
+        const char* hinted[] = {
+            "BNovy",       "OpenData",         "SpeedPanel",  "SpeedButton1", "UlozGraf", "MemoDat",      "GroupBox2",
+            "GroupBox5",   "EdNazev",          "Button2",     "GroupBox6",    "EdEps",    "StringGrid4",  "CBTypPara",
+            "BuParam",     "EdPocetIntervalu", "EdMin",       "EdMax",        "Chart1L",  "ProgressBar1", "StringGrid1",
+            "StringGrid2", "StringGrid3",      "StringGrid5", "StringGrid6",  "Memo1",    "BitBtn1",      "BTabChar"};
+        const char* buttons[] = {"OpenData", "BNovy", "BSave", "Bcancel"};
+        std::map<Language, QStringList> shown;
+        for (const Language language : {Language::Czech, Language::English}) {
+            SetLanguage(language);
+            f.window.ApplyLanguage(language);
+            QStringList& texts = shown[language];
+            for (const char* name : hinted) {
+                const QWidget* element = f.Find<QWidget>(name);
+                QVERIFY2(!element->toolTip().trimmed().isEmpty() && !element->statusTip().trimmed().isEmpty(), name);
+                texts << element->toolTip() + element->statusTip();
+            }
+            for (const char* name : buttons) texts << f.Find<QAbstractButton>(name)->text();
+            texts << f.window.findChild<QAction*>(QStringLiteral("Schranka"))->text();
+        }
+        QCOMPARE(shown[Language::English].last(), QStringLiteral("&Clipboard"));
+        QCOMPARE(shown[Language::Czech].last(), QString::fromUtf8("&Schránky"));
+        for (int i = 0; i < shown[Language::Czech].size(); ++i) {
+            QVERIFY2(shown[Language::Czech][i] != shown[Language::English][i], qPrintable(shown[Language::English][i]));
+        }
+    }
+
+    // At its default size and at its least size the window gives the chart a useful height, at least a third of
+    // the window, below a whole title; every column of its tables is in view.
+    void theChartAndEveryColumnHaveRoom()
+    {
+        RawDataFixture f;
+        f.Open(NormalData);
+        const WindowPlacement place = DefaultWindowPlacement(14, 1600);
+        for (const QSize size : {QSize(place.width, place.height), f.window.minimumSizeHint()}) {
+            f.window.resize(size);
+            f.window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+            QCoreApplication::processEvents();
+            const auto* chart = f.Find<ChartView>("Chart1L");
+            const QString where = QStringLiteral("%1x%2: chart %3 high")
+                                      .arg(f.window.width())
+                                      .arg(f.window.height())
+                                      .arg(chart->height());
+            QVERIFY2(chart->height() * 3 >= f.window.height(), qPrintable(where));
+            QVERIFY2(chart->chartLayout().plot.top() > chart->chartLayout().title.bottom(), qPrintable(where));
+            for (const QAbstractItemView* table : f.window.findChildren<QAbstractItemView*>()) {
+                if (!table->isVisible() || table->objectName().isEmpty()) continue;
+                QVERIFY2(table->horizontalScrollBar()->maximum() == 0, qPrintable(where + " " + table->objectName()));
+            }
+        }
+    }
+
     void graphExportWritesTheTickedPicture_data()
     {
         QTest::addColumn<QString>("target");
@@ -607,7 +666,7 @@ private slots:
         QCOMPARE(written.ReadInteger(SettingSection, "PrvotniData-Form14.CBMarks.ItemIndex", -1), 1);
         QCOMPARE(written.ReadInteger(SettingSection, "PrvotniData-Form14.SpinEdAngle.Value", -1), 30);
         QCOMPARE(written.ReadColour(SettingSection, "PrvotniData-Form14.Color- GRAF pozad\u00ed PR", 0), Colour(255));
-        QCOMPARE(written.ReadInteger(PositionSection, "PrvotniData-Form14.width", -1), shownWidth);
+        QCOMPARE(written.ReadInteger(PositionSection, "PrvotniData-Form14.width", -1), f.window.width());
     }
 };
 

@@ -116,7 +116,7 @@ private slots:
         version->close();
         QVERIFY(f.window->isEnabled());
         const WindowPlacement kept = ReadWindowPlacement(f.context.settings, Form::Version, 1024);
-        QCOMPARE(kept.left, version->geometry().left());
+        QCOMPARE(kept.left, version->x());  // the frame's corner
         QCOMPARE(kept.width, version->width());
     }
 

@@ -194,11 +194,13 @@ private slots:
             if (!HasPositionKeys(form)) continue;
             const WindowPlacement reset = ResetWindowPlacement(form, ScreenWidthForTest());
             QVERIFY2(window->pos() == QPoint(0, 0), qPrintable(window->objectName()));
-            // A window of fixed or least size keeps it; the others take the reset size, at most the screen's.
+            // A window of fixed or least size keeps it; the others take the reset size, at most the screen's and at
+            // least their layout's.
             const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
             const QSize expected = QSize(reset.width, reset.height)
                                        .boundedTo(screen)
                                        .expandedTo(window->minimumSize())
+                                       .expandedTo(window->minimumSizeHint())
                                        .boundedTo(window->maximumSize());
             QVERIFY2(window->size() == expected, qPrintable(window->objectName()));
             if (FactsOf(form).chartWindow) {

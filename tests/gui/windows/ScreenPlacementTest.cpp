@@ -2,6 +2,7 @@
 // window and every tool window open whole on the screen, at sizes the screen holds, in bounded memory.
 #include <QApplication>
 #include <QScreen>
+#include <QWindow>
 #include <QtTest>
 
 #include <sys/resource.h>
@@ -95,6 +96,152 @@ private slots:
         // Windows of the screen's size take a few MB each; a window of 2147483647 pixels would never stop growing.
         const long grown = MaxResidentKilobytes() - before;
         QVERIFY2(grown < 600 * 1024, qPrintable(QStringLiteral("grew by %1 kB").arg(grown)));
+    }
+
+    // No stored place at all: every window opens whole on the screen, never below its layout's minimum.
+    void aFirstOpeningShowsEveryWindowWhole()
+    {
+        ProgramFixture f;
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        QStringList faults;
+        for (ToolWindow* window : ProgramWindows(f.context)) {
+            if (!HasPositionKeys(window->FormNumber())) continue;
+            window->show();
+            QCoreApplication::processEvents();
+            if (const QString where = OffScreen(window); !where.isEmpty()) faults << where;
+            const QSize least = window->minimumSizeHint();
+            if (window->width() < least.width() || window->height() < least.height()) {
+                faults << QStringLiteral("%1 %2x%3 below %4x%5")
+                              .arg(window->objectName())
+                              .arg(window->width())
+                              .arg(window->height())
+                              .arg(least.width())
+                              .arg(least.height());
+            }
+            window->hide();
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    }
+
+    // The place is stored as the frame's corner and the inner size and restored as the same, so the window
+    // manager's frame (here the offscreen platform's) never shifts a window that is closed and opened again.
+    void everyWindowKeepsItsPlaceWhenClosedAndOpenedAgain()
+    {
+        ProgramFixture f;
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        QStringList moved;
+        int kept = 0;
+        for (ToolWindow* window : ProgramWindows(f.context)) {
+            if (!HasPositionKeys(window->FormNumber())) continue;
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            QVERIFY2(window->frameGeometry() != window->geometry(), "the platform draws no frame to test with");
+            window->move(area.topLeft() + QPoint(3 * window->FormNumber(), 2 * window->FormNumber()));
+            QCoreApplication::processEvents();
+            // A window whose least size does not fit the screen there is moved onto it, as it must be.
+            if (!area.contains(window->frameGeometry())) {
+                window->close();
+                continue;
+            }
+            ++kept;
+            const QPoint place = window->pos();
+            const QSize size = window->size();
+            for (int round = 1; round <= 3; ++round) {
+                window->close();
+                window->ReadSettings();
+                window->show();
+                QCoreApplication::processEvents();
+                if (window->pos() != place || window->size() != size) {
+                    moved << QStringLiteral("%1 round %2: %3,%4 %5x%6 instead of %7,%8 %9x%10")
+                                 .arg(window->objectName())
+                                 .arg(round)
+                                 .arg(window->x())
+                                 .arg(window->y())
+                                 .arg(window->width())
+                                 .arg(window->height())
+                                 .arg(place.x())
+                                 .arg(place.y())
+                                 .arg(size.width())
+                                 .arg(size.height());
+                    break;
+                }
+            }
+            window->close();
+        }
+        QVERIFY2(moved.isEmpty(), qPrintable(moved.join(QStringLiteral("; "))));
+        QVERIFY2(kept >= 8, qPrintable(QStringLiteral("only %1 windows fit the screen").arg(kept)));
+    }
+
+    // The main window and an open tool window keep their places over three runs of the program.
+    void placesSurviveThreeRestarts()
+    {
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        std::string settings;
+        QPoint mainPlace;
+        QSize mainSize;
+        QPoint toolPlace;
+        bool mainFits = false;
+        bool toolFits = false;
+        for (int run = 0; run <= 3; ++run) {
+            ProgramFixture f(settings);
+            f.window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+            ToolWindow* tool = nullptr;
+            for (ToolWindow* window : ProgramWindows(f.context)) {
+                if (window->FormNumber() == 8) tool = window;
+            }
+            QVERIFY(tool);
+            tool->show();
+            QVERIFY(QTest::qWaitForWindowExposed(tool));
+            if (run == 0) {
+                f.window->resize(f.window->minimumSize());
+                f.window->move(area.topLeft() + QPoint(4, 6));
+                tool->move(area.topLeft() + QPoint(9, 14));
+                QCoreApplication::processEvents();
+                mainPlace = f.window->pos();
+                mainSize = f.window->size();
+                toolPlace = tool->pos();
+                // A window larger than the screen is moved onto it at every start, as it must be.
+                mainFits = area.contains(f.window->frameGeometry());
+                toolFits = area.contains(tool->frameGeometry());
+                QVERIFY(toolFits);
+            } else {
+                if (mainFits) {
+                    QCOMPARE(f.window->pos(), mainPlace);
+                    QCOMPARE(f.window->size(), mainSize);
+                }
+                QCOMPARE(tool->pos(), toolPlace);
+            }
+            tool->close();
+            f.window->WriteSettings();
+            settings = f.context.settings.Text();
+        }
+    }
+
+    // Every window is owned by the main window: kept above it by the window manager, and still usable while the
+    // main window is disabled for it.
+    void everyWindowIsOwnedByTheMainWindow()
+    {
+        ProgramFixture f;
+        f.window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
+        f.window->setEnabled(false);
+        QStringList loose;
+        for (ToolWindow* window : ProgramWindows(f.context)) {
+            window->show();
+            QCoreApplication::processEvents();
+            // An X11 window manager is told the owner of dialog windows only.
+            // A window another window opened (the graph of a table) is owned by that one, and so on up.
+            const QWindow* owner = window->windowHandle() ? window->windowHandle()->transientParent() : nullptr;
+            while (owner && owner != f.window->windowHandle()) owner = owner->transientParent();
+            if (!owner || window->windowType() != Qt::Dialog || !window->isEnabled()) { loose << window->objectName(); }
+            window->hide();
+        }
+        f.window->setEnabled(true);
+        QVERIFY2(loose.isEmpty(), qPrintable(loose.join(QStringLiteral(", "))));
     }
 };
 MORVIK_GUI_TEST(ScreenPlacementTest);
