@@ -160,5 +160,6 @@ inline constexpr int ReasonEXDEV = 645;                  // the system's reason 
 inline constexpr int SummationTableInCombination = 720;  // a .sum file opened as a combination table
 inline constexpr int CombinationTableInSummation = 721;  // a .kom file opened as a summation table
 inline constexpr int InvalidResultIntervals = 670;       // the chosen result interval count is not 1..1024
+inline constexpr int CancelComputation = 730;            // the button that cancels a long computation
 
 }  // namespace morvik::msg

@@ -242,6 +242,7 @@ const std::map<int, std::string_view>& CzechTexts()
          "Soubor  %s  je tabulka kombinace (.kom), ne tabulka sumárního histogramu (.sum).\r\n\r\nTabulka zůstává, jak byla."},
         {670,
          "Počet intervalů výsledku musí být celé číslo od 1 do 1024 (prázdné pole: největší počet intervalů tabulky) !"},
+        {730, "Přerušit výpočet  (Esc)"},
     };
     return table;
 }
@@ -488,6 +489,7 @@ const std::map<int, std::string_view>& EnglishTexts()
                      "The file  %s  is a combination table (.kom), not a summation table (.sum).\r\n\r\nThe table stays as it was."},
                     {670,
                      "The number of result intervals has to be a whole number from 1 to 1024 (empty field: the largest interval count of the table) !"},
+                    {730, "Cancel the computation  (Esc)"},
                 };
     return table;
 }

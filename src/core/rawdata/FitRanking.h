@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -66,8 +67,10 @@ struct FitSource {
 FitInputs MakeFitInputs(const FitSource& source, double weibullShape, bool ownRange);
 
 // Fits every type to the data, ranks the accepted fits and computes their statistics rows and goodness of fit.
-// `progress` (optional) is told each type number as its fit starts.
-FitRanking RankFits(const FitSource& source, const std::function<void(int)>& progress = {});
+// `progress` (optional) is told each type number as its fit starts. Once `stop` is requested the fit ends at the
+// next type (or Weibull shape); what it returns then is incomplete and meant to be dropped.
+FitRanking RankFits(const FitSource& source, const std::function<void(int)>& progress = {},
+                    const std::stop_token& stop = {});
 
 // Orders the places by closeness, descending; equal values keep their order (selection sort).
 void RankByCloseness(std::array<RankedFit, DistributionTypeCount>& ranked);
