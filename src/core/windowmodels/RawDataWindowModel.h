@@ -97,8 +97,8 @@ public:
     bool EditPending() const { return editPending_; }
     // `StringGrid3` column 1: count, mean, standard deviation, skewness.
     std::array<std::string, 4> DataGrid() const;
-    // The listing line of value j (1-based).
-    std::string ListingLine(int j) const { return RawListingLine(*data_, j); }
+    // The listing line of value j (1-based); empty without data.
+    std::string ListingLine(int j) const { return data_ ? RawListingLine(*data_, j) : std::string(); }
 
     // The raw-data histogram, present while the results are shown.
     const std::optional<RawHistogram>& Histogram() const { return histogram_; }
