@@ -154,7 +154,8 @@ int main(int argc, char* argv[])
 
     // A parametric histogram: the normal distribution as the window starts.
     main.ToolChoiceChange(3);
-    QTest::qWaitFor([] { return BackgroundWork::Awaited() == 0; }, 60000);
+    if (!QTest::qWaitFor([] { return BackgroundWork::Awaited() == 0; }, 60000))
+        std::fprintf(stderr, "the generation did not end\n");
     Shoot(tools.Window(3), "parametric");
     tools.Window(3)->close();
 
