@@ -23,6 +23,7 @@
 #include "gui/distribution/DistributionFunctionWindow.h"
 #include "gui/editor/HistogramEditor.h"
 #include "gui/editor/HistogramTableWindow.h"
+#include "gui/kit/BackgroundWork.h"
 #include "gui/kit/DesktopOpener.h"
 #include "gui/mainwindow/AuxiliaryWindows.h"
 #include "gui/mainwindow/MainWindow.h"
@@ -158,6 +159,8 @@ int main(int argc, char* argv[])
 
     // A parametric histogram: the normal distribution as the window starts.
     main.ToolChoiceChange(3);
+    if (!QTest::qWaitFor([] { return BackgroundWork::Awaited() == 0; }, 60000))
+        std::fprintf(stderr, "the generation did not end\n");
     Shoot(tools.Window(3), "parametric");
     tools.Window(3)->close();
 

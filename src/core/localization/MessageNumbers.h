@@ -170,5 +170,6 @@ inline constexpr int TableFileRowInvalid = 716;          // fault: a row names a
 inline constexpr int TableFileNotCreated = 717;          // a table file cannot be created: its path and the reason
 inline constexpr int TableFileNotOpened = 718;           // a table file cannot be opened: its path and the reason
 inline constexpr int TableFileNoReason = 719;            // the reason when the system gives none
+inline constexpr int CancelComputation = 730;            // the button that cancels a long computation
 
 }  // namespace morvik::msg

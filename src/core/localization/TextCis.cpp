@@ -252,6 +252,7 @@ const std::map<int, std::string_view>& CzechTexts()
         {717, "Soubor %s nelze vytvořit. %s."},
         {718, "Soubor %s nelze otevřít. %s."},
         {719, "nelze jej přečíst"},
+        {730, "Přerušit výpočet  (Esc)"},
     };
     return table;
 }
@@ -508,6 +509,7 @@ const std::map<int, std::string_view>& EnglishTexts()
                     {717, "Cannot create file %s. %s."},
                     {718, "Cannot open file %s. %s."},
                     {719, "it cannot be read"},
+                    {730, "Cancel the computation  (Esc)"},
                 };
     return table;
 }

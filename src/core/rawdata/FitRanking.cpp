@@ -49,11 +49,12 @@ std::string UpToFirstParenthesis(const std::string& text) { return text.substr(0
 
 // The first shape with the largest closeness, or nullopt when none is above 0. A shape whose generation fails
 // or faults has closeness 0: an overflow far out in the search says nothing about the shapes that fit.
-std::optional<double> SearchWeibullShape(ParametricGenerator& generator, const FitSource& source)
+std::optional<double> SearchWeibullShape(ParametricGenerator& generator, const FitSource& source,
+                                         const std::stop_token& stop)
 {
     double bestC = 0;
     std::optional<double> best;
-    for (int i = 0; i < WeibullShapeCount; ++i) {
+    for (int i = 0; i < WeibullShapeCount && !stop.stop_requested(); ++i) {
         const double k = WeibullShape(i);
         const FitGeneration g = Generate(generator, source, DistributionType::Weibull, k, false);
         const double c = g.result ? Closeness(*g.result, source.histogram) : 0;
@@ -148,7 +149,7 @@ const FitRow* FitRanking::RowOf(DistributionType type) const
     return nullptr;
 }
 
-FitRanking RankFits(const FitSource& source, const std::function<void(int)>& progress)
+FitRanking RankFits(const FitSource& source, const std::function<void(int)>& progress, const std::stop_token& stop)
 {
     FitRanking ranking;
     const RawHistogram& reference = source.histogram;
@@ -162,6 +163,7 @@ FitRanking RankFits(const FitSource& source, const std::function<void(int)>& pro
     ParametricGenerator generator;
     for (const DistributionType type : AllDistributionTypes) {
         if (!DistributionTypeInfo(type).fitted) continue;
+        if (stop.stop_requested()) break;
         if (progress) progress(TypeNumber(type));
         double shape = 0;
         std::optional<LikelihoodEstimates> estimates;
@@ -173,7 +175,7 @@ FitRanking RankFits(const FitSource& source, const std::function<void(int)>& pro
                 ranking.weibullShape = shape;
             }
         } else if (type == DistributionType::Weibull) {
-            const std::optional<double> best = SearchWeibullShape(generator, source);
+            const std::optional<double> best = SearchWeibullShape(generator, source, stop);
             if (!best) continue;
             shape = *best;
             ranking.weibullShape = shape;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <span>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -77,7 +78,10 @@ std::optional<LikelihoodEstimates> SourceLikelihoodEstimates(const FitSource& so
 // Fits every type to the data, ranks the accepted fits and computes their statistics rows and goodness of fit.
 // By maximum likelihood, a type without estimates for the data is left out, and Weibull's shape is its
 // estimate instead of the search's. `progress` (optional) is told each type's place in the list as its fit starts.
-FitRanking RankFits(const FitSource& source, const std::function<void(int)>& progress = {});
+// Once `stop` is requested the fit ends at the next type (or Weibull shape); what it returns then is incomplete
+// and meant to be dropped.
+FitRanking RankFits(const FitSource& source, const std::function<void(int)>& progress = {},
+                    const std::stop_token& stop = {});
 
 // Orders the places by closeness, descending; equal values keep their order (selection sort).
 void RankByCloseness(std::array<RankedFit, DistributionTypeCount>& ranked);

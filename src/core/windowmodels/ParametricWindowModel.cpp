@@ -98,9 +98,26 @@ void ParametricWindowModel::Start()
     accepted_.eps = rememberedEps_;
 }
 
-ParametricStep ParametricWindowModel::Compute()
+ParametricGeneration RunParametricJob(ParametricJob job)
 {
-    ParametricStep step;
+    ParametricGeneration generation;
+    generation.type = job.request.type;
+    try {
+        generation.outcome = job.generator.VypParaRoz(job.request);
+    } catch (const FloatingPointFault& fault) {
+        generation.escaped = Message::Error(TextCis(EscapedFaultMessageNumber(fault.fault)));
+        generation.escapedFloatingPoint = true;
+    } catch (const std::exception&) {
+        generation.escaped = Message::Error(TextCis(msg::UndefinedResult));
+    }
+    generation.generator = std::move(job.generator);
+    return generation;
+}
+
+ParametricPlan ParametricWindowModel::PlanCompute()
+{
+    ParametricPlan plan;
+    ParametricStep& step = plan.step;
     parametersEnabled_ = true;
     double eps = 0;
     if (std::optional<Message> refused = CheckEps(epsText_, eps)) {
@@ -116,30 +133,39 @@ ParametricStep ParametricWindowModel::Compute()
         intervalsEnabled_ = true;  // it gets the focus, so it must take it
         step.focus = ParametricField::Intervals;
         chartShown_ = shown_.has_value();  // the field is back at the shown histogram's text
-        return step;
+        return plan;
     }
+    plan.job = ParametricJob{generator_, {type_, eps, bins, ShownKind(), std::nullopt}};
+    return plan;
+}
 
-    layoutType_ = type_;
+ParametricStep ParametricWindowModel::Complete(ParametricPlan plan)
+{
+    if (plan.job) Append(plan.step, FinishGeneration(RunParametricJob(std::move(*plan.job))));
+    return std::move(plan.step);
+}
+
+ParametricStep ParametricWindowModel::FinishGeneration(const ParametricGeneration& generation)
+{
+    ParametricStep step;
+    const DistributionType type = generation.type;
+    generator_ = generation.generator;
+    layoutType_ = type;
     captionsExplained_ = false;
     // A refused generation leaves the Eps row as the shown histogram had it.
     const bool epsVisibleBefore = epsVisible_;
-    epsVisible_ = EpsUsed(type_);
-    GenerationOutcome outcome;
-    try {
-        outcome = generator_.VypParaRoz({type_, eps, bins, ShownKind(), std::nullopt});
-    } catch (const FloatingPointFault& fault) {
-        step.messages.push_back(Message::Error(TextCis(EscapedFaultMessageNumber(fault.fault))));
-        chartShown_ = false;
-        return step;
-    } catch (const std::exception&) {
-        step.messages.push_back(Message::Error(TextCis(msg::UndefinedResult)));
+    epsVisible_ = EpsUsed(type);
+    if (generation.escaped) {
+        step.messages.push_back(*generation.escaped);
+        if (generation.escapedFloatingPoint) chartShown_ = false;
         return step;
     }
+    const GenerationOutcome& outcome = generation.outcome;
 
     const ParameterTexts& texts = generator_.Texts();
     const std::optional<double> p1 = ParseDouble(texts[0]);
     const std::optional<double> p2 = ParseDouble(texts[1]);
-    if (epsVisible_ && p1 && p2) epsVisible_ = EpsShown(type_, *p1, *p2);
+    if (epsVisible_ && p1 && p2) epsVisible_ = EpsShown(type, *p1, *p2);
 
     if (outcome.faultMessage) step.messages.push_back(*outcome.faultMessage);
     if (!outcome.GenerationOk || !outcome.result) {
@@ -160,7 +186,7 @@ ParametricStep ParametricWindowModel::Compute()
 
     const GeneratedHistogram& result = *outcome.result;
     ShownParametric shown;
-    shown.type = type_;
+    shown.type = type;
     shown.name = result.name;
     shown.texts = texts;
     shown.bins = result.histogram.Bins;
@@ -190,17 +216,17 @@ void ParametricWindowModel::Accept()
     edited_ = false;
 }
 
-ParametricStep ParametricWindowModel::ChangeType(DistributionType type)
+ParametricPlan ParametricWindowModel::PlanChangeType(DistributionType type)
 {
     type_ = TypeFromNumber(TypeNumber(type)).value_or(DistributionType::Normal);
     generator_.SetResetPending(true);
-    return Compute();
+    return PlanCompute();
 }
 
-ParametricStep ParametricWindowModel::SetPureDiscrete(bool pure)
+ParametricPlan ParametricWindowModel::PlanSetPureDiscrete(bool pure)
 {
     pure_ = pure;
-    return Compute();
+    return PlanCompute();
 }
 
 void ParametricWindowModel::EditText(ParametricField field, const std::string& text)
@@ -216,32 +242,34 @@ void ParametricWindowModel::EditText(ParametricField field, const std::string& t
     chartShown_ = false;
 }
 
-ParametricStep ParametricWindowModel::LeaveField(ParametricField field)
+ParametricPlan ParametricWindowModel::PlanLeaveField(ParametricField field)
 {
     switch (field) {
-    case ParametricField::Para3: return Compute();
+    case ParametricField::Para3: return PlanCompute();
     case ParametricField::Para1:
     case ParametricField::Para2:
     case ParametricField::Para4:
-    case ParametricField::Intervals: return edited_ ? Compute() : ParametricStep{};
-    case ParametricField::Eps: return edited_ ? LeaveEps() : ParametricStep{};
-    case ParametricField::Min: return edited_ ? LeaveRangeEnd(true) : ParametricStep{};
-    case ParametricField::Max: return edited_ ? LeaveRangeEnd(false) : ParametricStep{};
+    case ParametricField::Intervals: return edited_ ? PlanCompute() : ParametricPlan{};
+    case ParametricField::Eps: return edited_ ? PlanLeaveEps() : ParametricPlan{};
+    case ParametricField::Min: return {edited_ ? LeaveRangeEnd(true) : ParametricStep{}, std::nullopt};
+    case ParametricField::Max: return {edited_ ? LeaveRangeEnd(false) : ParametricStep{}, std::nullopt};
     case ParametricField::None: break;
     }
     return {};
 }
 
-ParametricStep ParametricWindowModel::LeaveEps()
+ParametricPlan ParametricWindowModel::PlanLeaveEps()
 {
-    ParametricStep step;
+    ParametricPlan plan;
     double eps = 0;
     if (std::optional<Message> refused = CheckEps(epsText_, eps)) {
-        step.messages.push_back(*refused);
+        plan.step.messages.push_back(*refused);
         epsText_ = rememberedEps_;
     }
-    Append(step, Compute());
-    return step;
+    ParametricPlan compute = PlanCompute();
+    Append(plan.step, std::move(compute.step));
+    plan.job = std::move(compute.job);
+    return plan;
 }
 
 ParametricStep ParametricWindowModel::LeaveRangeEnd(bool minimum)

@@ -22,6 +22,32 @@ struct ParametricStep {
     ParametricField focus = ParametricField::None;
 };
 
+// A generation a command asks for, with a copy of everything it reads, so that it can run on another thread.
+struct ParametricJob {
+    ParametricGenerator generator;  // the parameter texts and the pending reset
+    GenerationRequest request;
+};
+
+// What a job gives back: the generator after it (a generation may write the type's default texts) and its
+// outcome, or the dialog of a fault it did not catch itself.
+struct ParametricGeneration {
+    DistributionType type = DistributionType::Normal;
+    ParametricGenerator generator;
+    GenerationOutcome outcome;
+    std::optional<Message> escaped;
+    bool escapedFloatingPoint = false;
+};
+
+// Runs a job. It reads only the job, so the window can run it on another thread.
+ParametricGeneration RunParametricJob(ParametricJob job);
+
+// What a command does at once, and the generation it asks for, if any: the command is complete once the
+// window hands the job's result to FinishGeneration.
+struct ParametricPlan {
+    ParametricStep step;
+    std::optional<ParametricJob> job;
+};
+
 // The histogram the window shows: the generated probabilities laid over the range Min..Max (outer edges),
 // which the range fields may move afterwards.
 struct ShownParametric {
@@ -47,15 +73,26 @@ public:
     // The reset the main window makes before it shows the window (the computation follows separately).
     void Start();
     // `VypocetParaRozClick`.
-    ParametricStep Compute();
+    ParametricStep Compute() { return Complete(PlanCompute()); }
     // A new item of the type list: the next generation writes the type's default texts first.
-    ParametricStep ChangeType(DistributionType type);
+    ParametricStep ChangeType(DistributionType type) { return Complete(PlanChangeType(type)); }
     // "Pure Discrete" ticked or unticked: a new computation.
-    ParametricStep SetPureDiscrete(bool pure);
+    ParametricStep SetPureDiscrete(bool pure) { return Complete(PlanSetPureDiscrete(pure)); }
     // A user's change of a field: the chart is hidden until a command succeeds.
     void EditText(ParametricField field, const std::string& text);
     // The user leaves a field: the field's exit rule (most act only after a change).
-    ParametricStep LeaveField(ParametricField field);
+    ParametricStep LeaveField(ParametricField field) { return Complete(PlanLeaveField(field)); }
+
+    // The same commands for a window that generates on another thread: each does its own part at once and
+    // returns the generation it asks for; FinishGeneration with that job's result completes it. The shown
+    // histogram, the layout of the type and the accepted texts change only there.
+    ParametricPlan PlanCompute();
+    ParametricPlan PlanChangeType(DistributionType type);
+    ParametricPlan PlanSetPureDiscrete(bool pure);
+    ParametricPlan PlanLeaveField(ParametricField field);
+    ParametricStep FinishGeneration(const ParametricGeneration& generation);
+    // Runs a plan's job here and finishes it.
+    ParametricStep Complete(ParametricPlan plan);
     // Closing: the histogram to hand over (only while the chart is shown), and the Eps is remembered.
     std::optional<GeneratedHistogram> Close();
 
@@ -98,7 +135,7 @@ public:
     static constexpr Colour IntervalRowColour = 16769505;
 
 private:
-    ParametricStep LeaveEps();
+    ParametricPlan PlanLeaveEps();
     ParametricStep LeaveRangeEnd(bool minimum);
     void Accept();
 

@@ -1,5 +1,6 @@
 #include "core/windowmodels/RawDataWindowModel.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <span>
@@ -18,6 +19,13 @@
 namespace morvik {
 namespace {
 
+// Numbers the builds of every model, so that a fit finished after its model was replaced is never shown.
+unsigned long long NextBuild()
+{
+    static std::atomic<unsigned long long> last{0};
+    return ++last;
+}
+
 void Append(RawDataStep& step, RawDataStep&& more)
 {
     for (Message& message : more.messages) step.messages.push_back(std::move(message));
@@ -26,7 +34,7 @@ void Append(RawDataStep& step, RawDataStep&& more)
 
 }  // namespace
 
-RawDataWindowModel::RawDataWindowModel(const RawDataWindowFields& fields)
+RawDataWindowModel::RawDataWindowModel(const RawDataWindowFields& fields) : build_(NextBuild())
 {
     int n = 0;
     const RawDataWindowFields defaults;
@@ -58,6 +66,7 @@ RawDataStep RawDataWindowModel::LoadData(RawDataSet data, const std::string& nam
 void RawDataWindowModel::BlankResults()
 {
     histogram_.reset();
+    build_ = NextBuild();
     ranking_.reset();
     chosen_ = -1;
     shownFit_.reset();
@@ -177,14 +186,30 @@ std::optional<FitSource> RawDataWindowModel::Source() const
     return FitSource{*data_, *histogram_, eps_, ranking_ ? ranking_->method : method_};
 }
 
+FitRanking RunFitJob(const RawDataFitJob& job, const std::function<void(int)>& progress, const std::stop_token& stop)
+{
+    return RankFits(FitSource{job.data, job.histogram, job.eps, job.method}, progress, stop);
+}
+
 RawDataStep RawDataWindowModel::Fit(const std::function<void(int)>& progress)
 {
-    RawDataStep step = Build();
-    const std::optional<FitSource> source = Source();
-    if (!source) return step;
-    FitSource fresh = *source;
-    fresh.method = method_;
-    FitRanking ranking = RankFits(fresh, progress);
+    RawDataFitPlan plan = PlanFit();
+    if (plan.job) Append(plan.step, FinishFit(RunFitJob(*plan.job, progress), plan.job->build));
+    return std::move(plan.step);
+}
+
+RawDataFitPlan RawDataWindowModel::PlanFit()
+{
+    RawDataFitPlan plan;
+    plan.step = Build();
+    if (data_ && histogram_) plan.job = RawDataFitJob{*data_, *histogram_, eps_, method_, build_};
+    return plan;
+}
+
+RawDataStep RawDataWindowModel::FinishFit(FitRanking ranking, unsigned long long build)
+{
+    RawDataStep step;
+    if (build != build_ || !histogram_) return step;
     if (ranking.refusal) {
         step.messages.push_back(*ranking.refusal);
         if (ranking.rejectedWarning) step.messages.push_back(*ranking.rejectedWarning);

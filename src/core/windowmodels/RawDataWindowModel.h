@@ -2,6 +2,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,26 @@ struct RawDataResult {
     std::string name;  // "RawData_(" + file name up to its first "." [+ "-" + type] + ")"
 };
 
+// A fit asked for, with copies of what it reads (the data, their histogram and the Eps), so that it can run on
+// another thread; `build` names the histogram of the model it was asked from.
+struct RawDataFitJob {
+    RawDataSet data;
+    RawHistogram histogram;
+    double eps = 1e-7;
+    FitMethod method = FitMethod::Moments;
+    unsigned long long build = 0;
+};
+
+// Runs a fit job; it reads only the job. `progress` and `stop` as for RankFits.
+FitRanking RunFitJob(const RawDataFitJob& job, const std::function<void(int)>& progress = {},
+                     const std::stop_token& stop = {});
+
+// What the fit command does at once (the histogram built again), and the fit it asks for, if any.
+struct RawDataFitPlan {
+    RawDataStep step;
+    std::optional<RawDataFitJob> job;
+};
+
 // The state and commands of the raw-data window without any widget: the data read, the histogram built from
 // them, the fields with their rules, and the fit ranking with the fit shown.
 class RawDataWindowModel {
@@ -60,6 +81,11 @@ public:
     // `progress` (optional) is told each type number as its fit starts; it may be called from the thread
     // that runs the fit.
     RawDataStep Fit(const std::function<void(int)>& progress = {});
+    // The same in two halves, for a window that fits on another thread: the plan builds the histogram and
+    // returns the job; FinishFit shows the job's ranking when the model still holds the histogram the job was
+    // asked for, and otherwise (the data, a field or the whole model changed meanwhile) drops it.
+    RawDataFitPlan PlanFit();
+    RawDataStep FinishFit(FitRanking ranking, unsigned long long build);
     // A choice in the fit list (0-based position in the ranking).
     RawDataStep ChooseFit(int position);
 
@@ -72,8 +98,8 @@ public:
     bool EditPending() const { return editPending_; }
     // `StringGrid3` column 1: count, mean, standard deviation, skewness.
     std::array<std::string, 4> DataGrid() const;
-    // The listing line of value j (1-based).
-    std::string ListingLine(int j) const { return RawListingLine(*data_, j); }
+    // The listing line of value j (1-based); empty without data.
+    std::string ListingLine(int j) const { return data_ ? RawListingLine(*data_, j) : std::string(); }
 
     // The raw-data histogram, present while the results are shown.
     const std::optional<RawHistogram>& Histogram() const { return histogram_; }
@@ -142,6 +168,7 @@ private:
     bool editPending_ = false;
 
     std::optional<RawHistogram> histogram_;
+    unsigned long long build_;  // a new number whenever the results are blanked, unique across models
     std::optional<FitRanking> ranking_;
     int chosen_ = -1;
     std::optional<ShownFit> shownFit_;

@@ -25,6 +25,7 @@
 #include "gui/chart/ChartToolbar.h"
 #include "gui/chart/ChartView.h"
 #include "gui/dialogs/DialogSeam.h"
+#include "gui/kit/BackgroundWork.h"
 #include "gui/kit/DesktopCommands.h"
 #include "gui/kit/GraphExportMenu.h"
 #include "gui/kit/IntervalTableView.h"
@@ -42,11 +43,19 @@ void SetTextIfChanged(QLineEdit* edit, const std::string& text)
     if (edit->text() != wanted) edit->setText(wanted);
 }
 
+void Append(ParametricStep& step, ParametricStep&& more)
+{
+    for (Message& message : more.messages) step.messages.push_back(std::move(message));
+    if (more.focus != ParametricField::None) step.focus = more.focus;
+}
+
 }  // namespace
 
 ParametricWindow::ParametricWindow(WindowContext& context, QWidget* parent)
     : ChartWindow(Form::Parametric, context, parent)
 {
+    work_ = new BackgroundWork(this);
+    connect(work_, &BackgroundWork::cancelled, this, &ParametricWindow::Cancelled);
     BuildControls();
     ConnectControls();
     ReadSettings();
@@ -72,6 +81,10 @@ void ParametricWindow::ConnectControls()
         const ParametricField field = binding.field;
         connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& text) {
             model_.EditText(field, text.toStdString());
+            if (work_->Running()) {
+                typedSinceRequest_.emplace_back(field, text.toStdString());
+                typedSincePlan_.emplace_back(field, text.toStdString());
+            }
             Chart1L->setVisible(false);
         });
     }
@@ -81,10 +94,10 @@ void ParametricWindow::ConnectControls()
     connect(BitBtn1, &QPushButton::clicked, this, &QWidget::close);
     connect(CBTypRozdeleni, &QComboBox::activated, this, [this](int index) {
         const DistributionType type = TypeFromNumber(index).value_or(DistributionType::Normal);
-        Run([this, type] { return model_.ChangeType(type); });
+        Run([this, type] { return model_.PlanChangeType(type); });
     });
     connect(ChB_TypHist, &QCheckBox::clicked, this,
-            [this](bool checked) { Run([this, checked] { return model_.SetPureDiscrete(checked); }); });
+            [this](bool checked) { Run([this, checked] { return model_.PlanSetPureDiscrete(checked); }); });
     connect(BChar, &QPushButton::clicked, this, [this] {
         Dialogs().ShowMessage(TextCis(msg::CharacteristicsTitle), model_.CharacteristicsDialogText(),
                               DialogKind::Information, DialogButtons::Ok, DialogResultOk);
@@ -98,6 +111,7 @@ void ParametricWindow::ConnectControls()
 
 void ParametricWindow::Start()
 {
+    work_->Abandon();
     model_.Start();
     UncheckMarks();
     Refresh();
@@ -109,22 +123,64 @@ void ParametricWindow::Start()
 
 void ParametricWindow::VypocetParaRozClick()
 {
-    Run([this] { return model_.Compute(); });
+    Run([this] { return model_.PlanCompute(); });
 }
 
-void ParametricWindow::Run(const std::function<ParametricStep()>& command)
+void ParametricWindow::Run(const std::function<ParametricPlan()>& command)
 {
-    if (running_) return;
-    running_ = true;
-    // Some distributions take a noticeable time to find their range.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const ParametricStep step = command();
-    QApplication::restoreOverrideCursor();
+    if (showing_) return;
+    if (!work_->Running()) {
+        beforeRequest_ = model_;
+        typedSinceRequest_.clear();
+        pending_ = {};
+    }
+    typedSincePlan_.clear();
+    ParametricPlan plan = command();
+    Append(pending_, std::move(plan.step));
+    if (!plan.job) {
+        // A command that generates nothing still replaces a running generation: its result would undo it.
+        work_->Abandon();
+        Show(std::exchange(pending_, {}));
+        return;
+    }
+    planned_ = model_;
+    work_->Start([job = std::move(*plan.job)](WorkTicket&) { return RunParametricJob(job); },
+                 [this](const ParametricGeneration& generation) { Generated(generation); });
+    Refresh();
+}
+
+void ParametricWindow::Generated(const ParametricGeneration& generation)
+{
+    ParametricWindowModel next = std::move(*planned_);
+    planned_.reset();
+    ParametricStep step = next.FinishGeneration(generation);
+    for (const auto& [field, text] : typedSincePlan_) next.EditText(field, text);
+    model_ = std::move(next);
+    beforeRequest_.reset();
+    Append(pending_, std::move(step));
+    Show(std::exchange(pending_, {}));
+}
+
+void ParametricWindow::Cancelled()
+{
+    ParametricWindowModel before = std::move(*beforeRequest_);
+    beforeRequest_.reset();
+    planned_.reset();
+    for (const auto& [field, text] : typedSinceRequest_) before.EditText(field, text);
+    model_ = std::move(before);
+    pending_ = {};
+    Refresh();
+    if (model_.ChartShown()) Redisplay();
+}
+
+void ParametricWindow::Show(ParametricStep step)
+{
+    showing_ = true;
     Refresh();
     if (model_.ChartShown()) Redisplay();
     for (const Message& message : step.messages) ShowMessage(message);
     if (QWidget* field = FieldWidget(step.focus)) field->setFocus(Qt::OtherFocusReason);
-    running_ = false;
+    showing_ = false;
 }
 
 QWidget* ParametricWindow::FieldWidget(ParametricField field) const
@@ -208,10 +264,10 @@ bool ParametricWindow::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     }
-    if (IsFieldLeft(event) && !running_ && isVisible()) {
+    if (IsFieldLeft(event) && !showing_ && isVisible()) {
         if (const auto found = fields_.find(watched); found != fields_.end()) {
             const ParametricField field = found->second.field;
-            Run([this, field] { return model_.LeaveField(field); });
+            Run([this, field] { return model_.PlanLeaveField(field); });
         }
     }
     return ToolWindow::eventFilter(watched, event);
@@ -219,6 +275,8 @@ bool ParametricWindow::eventFilter(QObject* watched, QEvent* event)
 
 std::optional<PublishedResult> ParametricWindow::TakeResult()
 {
+    // Closing ends a running generation: the histogram shown before it is handed over.
+    work_->Cancel();
     const std::optional<GeneratedHistogram> handed = model_.Close();
     StringGrid1->item(2, 1)->setText(QString());
     StringGrid1->item(3, 1)->setText(QString());
@@ -238,7 +296,11 @@ void ParametricWindow::ApplyLanguage(Language language)
     if (model_.ChartShown()) Redisplay();
 }
 
-void ParametricWindow::StartFromFields(const GenerationFields& fields) { model_ = ParametricWindowModel(fields); }
+void ParametricWindow::StartFromFields(const GenerationFields& fields)
+{
+    if (work_) work_->Abandon();  // a generation planned on the model replaced here has nothing to complete
+    model_ = ParametricWindowModel(fields);
+}
 
 // The chart's command bar shows while the window fills the screen's width and the user keeps it on.
 void ParametricWindow::PlaceChartToolbar()

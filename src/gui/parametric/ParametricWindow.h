@@ -3,6 +3,10 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/parametric/ParametricDisplay.h"
 #include "core/windowmodels/ParametricWindowModel.h"
@@ -22,6 +26,7 @@ class QToolButton;
 
 namespace morvik {
 
+class BackgroundWork;
 class IntervalTableView;
 
 // The parametric distribution window (TForm12): the user picks one of the 24 distributions, types its
@@ -62,14 +67,28 @@ private:
     void ConnectControls();
     QWidget* FieldWidget(ParametricField field) const;
 
-    // Runs a command of the model under a busy cursor, then shows its state, its dialogs and its focus.
-    void Run(const std::function<ParametricStep()>& command);
+    // Runs a command of the model; the generation it asks for runs in the background (replacing one that runs),
+    // and its state, dialogs and focus show when it ends.
+    void Run(const std::function<ParametricPlan()>& command);
+    void Generated(const ParametricGeneration& generation);
+    void Cancelled();
+    void Show(ParametricStep step);
     void Refresh();  // the model's texts and states onto the controls
     void ShowIntervalTable();
 
     ParametricWindowModel model_;
-    bool running_ = false;
+    bool showing_ = false;  // a step's dialogs are being shown
     std::map<QObject*, FieldBinding> fields_;
+    BackgroundWork* work_ = nullptr;
+    // While a generation runs: the state before the request (Cancel puts it back), the model the job was planned
+    // on (the job's result completes it), the dialogs and focus waiting for the result, and the edits typed since
+    // the request and since the plan, which are kept over either.
+    using TypedEdits = std::vector<std::pair<ParametricField, std::string>>;
+    std::optional<ParametricWindowModel> beforeRequest_;
+    std::optional<ParametricWindowModel> planned_;
+    ParametricStep pending_;
+    TypedEdits typedSinceRequest_;
+    TypedEdits typedSincePlan_;
 
     QComboBox* CBTypRozdeleni = nullptr;
     QGroupBox* GBParametry = nullptr;

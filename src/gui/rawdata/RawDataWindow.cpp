@@ -21,7 +21,6 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTextBlock>
-#include <QThread>
 #include <QToolButton>
 
 #include "core/histogram/IntervalTable.h"
@@ -38,6 +37,7 @@
 #include "gui/chart/ChartToolbar.h"
 #include "gui/chart/ChartView.h"
 #include "gui/dialogs/DialogSeam.h"
+#include "gui/kit/BackgroundWork.h"
 #include "gui/kit/DesktopCommands.h"
 #include "gui/kit/GraphExportMenu.h"
 #include "gui/kit/Grids.h"
@@ -87,6 +87,7 @@ void ShowHelp(int title, const std::string& text)
 
 RawDataWindow::RawDataWindow(WindowContext& context, QWidget* parent) : ChartWindow(Form::RawData, context, parent)
 {
+    work_ = new BackgroundWork(this);
     BuildControls();
     FitCaptionColumns(this, RawDataWindowCaptionSet(Language::Czech), RawDataWindowCaptionSet(Language::English));
     ConnectControls();
@@ -94,14 +95,12 @@ RawDataWindow::RawDataWindow(WindowContext& context, QWidget* parent) : ChartWin
     ApplyLanguage(CurrentLanguage());
 }
 
-RawDataWindow::~RawDataWindow()
-{
-    if (fitThread_) fitThread_->wait();
-}
+// A fit still running stops with the window's background work, which waits for it.
+RawDataWindow::~RawDataWindow() = default;
 
 void RawDataWindow::BTabCharClick()
 {
-    if (!model_.Ranking() || FitRunning()) return;
+    if (!model_.Ranking()) return;
     if (!rankingWindow_) {
         rankingWindow_ = std::make_unique<FitRankingWindow>(Context(), model_);
         KeepAboveOwner(rankingWindow_.get(), this);
@@ -117,7 +116,6 @@ void RawDataWindow::BTabCharClick()
 
 void RawDataWindow::BCharValueClick()
 {
-    if (FitRunning()) return;
     if (!charValueWindow_) {
         charValueWindow_ = std::make_unique<CharValueWindow>(Context());
         KeepAboveOwner(charValueWindow_.get(), this);
@@ -142,7 +140,8 @@ void RawDataWindow::ConnectControls()
         edit->installEventFilter(new NumericKeyFilter(binding.second, edit));
         edit->installEventFilter(this);
         connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& text) {
-            model_.EditText(field, text.toStdString());
+            model_.EditText(field, text.toStdString());  // blanks the results a running fit would give
+            StopFit();
             Refresh();
         });
     }
@@ -158,7 +157,7 @@ void RawDataWindow::ConnectControls()
             [this](int index) { Run([this, index] { return model_.ChooseFit(index); }); });
     connect(CBMetodaOdhadu, &QComboBox::activated, this, [this](int index) {
         // The running fit reads the method as it starts; a change waits for the next one.
-        if (!FitRunning()) model_.SetMethod(index == 1 ? FitMethod::MaximumLikelihood : FitMethod::Moments);
+        model_.SetMethod(index == 1 ? FitMethod::MaximumLikelihood : FitMethod::Moments);
         CBMetodaOdhadu->setCurrentIndex(model_.Method() == FitMethod::MaximumLikelihood ? 1 : 0);
     });
     connect(BChar, &QPushButton::clicked, this, [this] {
@@ -171,6 +170,11 @@ void RawDataWindow::ConnectControls()
         if (BTabChar->isEnabled() && model_.ChosenFit() >= 0)
             ShowHelp(79, FormatText(msg::ParametricHistogramHelp, CBTypPara->currentText().toStdString()));
         else ShowHelp(79, TextCis(msg::RawHistogramHelp));
+    });
+    connect(work_, &BackgroundWork::progress, ProgressBar1, &QProgressBar::setValue);
+    connect(work_, &BackgroundWork::cancelled, this, [this] {
+        pending_ = {};
+        ProgressBar1->setValue(0);
     });
     ConnectChartTools();
 
@@ -212,7 +216,7 @@ void RawDataWindow::Start()
 
 void RawDataWindow::OpenDataClick()
 {
-    if (running_ || FitRunning()) return;
+    if (running_) return;
     const std::optional<std::string> path = Dialogs().OpenFile(RawDataRequest(AppFolders()));
     if (!path) return;
     const std::string file = *path;
@@ -255,67 +259,71 @@ void RawDataWindow::SaveTypedData()
 
 void RawDataWindow::BuParamClick()
 {
-    if (running_ || FitRunning() || !model_.HasData()) return;
+    if (running_ || !model_.HasData()) return;
+    StopFit();
     UncheckMarks();
-    SetBusy(true);
+    RawDataFitPlan plan = model_.PlanFit();
+    if (!plan.job) {
+        Show(plan.step);
+        return;
+    }
+    pending_ = std::move(plan.step);
+    Refresh();
+    Redisplay();
     ProgressBar1->setRange(0, DistributionTypeCount);
     ProgressBar1->setValue(0);
-    auto step = std::make_shared<RawDataStep>();
-    // The model is left to the fit thread until it ends: the controls that reach it are disabled meanwhile.
-    fitThread_ = QThread::create([this, step] {
-        *step = model_.Fit([this](int type) {
-            QMetaObject::invokeMethod(
-                this, [this, type] { ProgressBar1->setValue(type + 1); }, Qt::QueuedConnection);
-        });
-    });
-    // A child of the window: a window destroyed while its fit runs waits for it and then deletes it too.
-    fitThread_->setParent(this);
-    connect(fitThread_, &QThread::finished, this, [this, step] {
-        fitThread_->deleteLater();
-        fitThread_ = nullptr;
-        FitEnded(std::move(*step));
-    });
-    fitThread_->start();
+    const unsigned long long build = plan.job->build;
+    work_->Start(
+        [job = std::move(*plan.job)](WorkTicket& ticket) {
+            return RunFitJob(
+                job, [&ticket](int type) { ticket.progress(type + 1); }, ticket.stop);
+        },
+        [this, build](FitRanking ranking) { FitEnded(std::move(ranking), build); });
 }
 
-void RawDataWindow::FitEnded(RawDataStep step)
+void RawDataWindow::StopFit()
+{
+    if (!work_->Running()) return;
+    work_->Abandon();
+    pending_ = {};
+    ProgressBar1->setValue(0);
+}
+
+void RawDataWindow::FitEnded(FitRanking ranking, unsigned long long build)
 {
     // The bar goes back to empty once the fit has ended.
     ProgressBar1->setValue(0);
-    SetBusy(false);
-    Refresh();
-    Redisplay();
-    for (const Message& message : step.messages) ShowMessage(message);
+    RawDataStep step = std::exchange(pending_, {});
+    const RawDataStep finished = model_.FinishFit(std::move(ranking), build);
+    step.messages.insert(step.messages.end(), finished.messages.begin(), finished.messages.end());
+    if (finished.focus != RawDataField::None) step.focus = finished.focus;
+    Show(step);
     // A fit that ranks opens the table of the ranking at once.
     if (model_.Ranking()) BTabCharClick();
     emit fitFinished();
 }
 
-void RawDataWindow::SetBusy(bool busy)
-{
-    for (QWidget* control : std::initializer_list<QWidget*>{OpenData, BNovy, ChB_TypHist, GroupBox2, GroupBox5,
-                                                            CBTypPara, EdEps, BChar, BitBtn1}) {
-        control->setEnabled(!busy);
-    }
-    if (busy) QApplication::setOverrideCursor(Qt::BusyCursor);
-    else QApplication::restoreOverrideCursor();
-}
-
 void RawDataWindow::Build(const std::function<RawDataStep()>& command)
 {
     // Every build starts with the marks hidden.
-    if (running_ || FitRunning()) return;
+    if (running_) return;
     UncheckMarks();
     Run(command);
 }
 
 void RawDataWindow::Run(const std::function<RawDataStep()>& command)
 {
-    if (running_ || FitRunning()) return;
-    running_ = true;
+    if (running_) return;
+    StopFit();  // the command changes what a running fit would be shown on
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const RawDataStep step = command();
     QApplication::restoreOverrideCursor();
+    Show(step);
+}
+
+void RawDataWindow::Show(const RawDataStep& step)
+{
+    running_ = true;
     Refresh();
     Redisplay();
     for (const Message& message : step.messages) ShowMessage(message);
@@ -333,7 +341,6 @@ QWidget* RawDataWindow::FieldWidget(RawDataField field) const
 
 void RawDataWindow::Refresh()
 {
-    if (FitRunning()) return;
     SetTextIfChanged(EdPocetIntervalu, model_.Text(RawDataField::Intervals));
     SetTextIfChanged(EdMin, model_.Text(RawDataField::Min));
     SetTextIfChanged(EdMax, model_.Text(RawDataField::Max));
@@ -378,7 +385,6 @@ void RawDataWindow::Refresh()
 
 void RawDataWindow::Redisplay()
 {
-    if (FitRunning()) return;  // the fit owns the model until it ends
     const std::optional<Histogram> shown = model_.ShownHistogram();
     if (!shown) return;
     Chart1L->setModel(model_.Chart(main_, chartBackground_, chartOptions_.Marks(), DateTimeLine()));
@@ -405,7 +411,7 @@ bool RawDataWindow::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     // Leaving a field that was not changed builds nothing and leaves the marks as they are.
-    if (IsFieldLeft(event) && !running_ && !FitRunning() && isVisible() && model_.EditPending()) {
+    if (IsFieldLeft(event) && !running_ && isVisible() && model_.EditPending()) {
         if (const auto found = fields_.find(watched); found != fields_.end()) {
             const RawDataField field = found->second;
             Build([this, field] { return model_.LeaveField(field); });
@@ -416,11 +422,7 @@ bool RawDataWindow::eventFilter(QObject* watched, QEvent* event)
 
 void RawDataWindow::closeEvent(QCloseEvent* event)
 {
-    // The fit works on the window's data until it ends.
-    if (FitRunning()) {
-        event->ignore();
-        return;
-    }
+    StopFit();  // closing drops a running fit; the histogram shown is handed over
     if (rankingWindow_ && rankingWindow_->isVisible()) rankingWindow_->close();
     if (charValueWindow_ && charValueWindow_->isVisible()) charValueWindow_->close();
     ToolWindow::closeEvent(event);
@@ -445,7 +447,13 @@ void RawDataWindow::ApplyLanguage(Language language)
     Redisplay();
 }
 
-void RawDataWindow::StartFromFields(const GenerationFields& fields) { model_ = RawDataWindowModel(fields); }
+void RawDataWindow::StartFromFields(const GenerationFields& fields)
+{
+    if (work_) StopFit();  // a fit asked for by the model replaced here is dropped
+    model_ = RawDataWindowModel(fields);
+    // The controls follow the new model at once: the listing must not ask the old one for its lines.
+    if (work_) Refresh();
+}
 
 void RawDataWindow::PlaceChartToolbar()
 {

@@ -19,11 +19,11 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QTableWidget;
-class QThread;
 class QToolButton;
 
 namespace morvik {
 
+class BackgroundWork;
 class ChartView;
 class CharValueWindow;
 class FitRankingWindow;
@@ -34,8 +34,8 @@ class RawListingModel;
 // statistics and histogram, sets the interval count and range, fits the parametric distributions and picks one.
 // Closing it hands the histogram shown to the main window (resultReady).
 //
-// The rules live in RawDataWindowModel; this class binds the widgets to it. The fit runs on a thread of its
-// own while the window stays responsive; the controls that would change the data are disabled meanwhile.
+// The rules live in RawDataWindowModel; this class binds the widgets to it. The fit runs in the background on a
+// copy of the data while the window stays responsive; a command that changes the data replaces it.
 class RawDataWindow : public ChartWindow {
     Q_OBJECT
 public:
@@ -46,7 +46,7 @@ public:
     void Start();
     // `OpenData`: the open dialog in the raw-data folder, then the file.
     void OpenDataClick();
-    // `BuParam`: starts the fit; nothing while one runs.
+    // `BuParam`: starts the fit (replacing one that runs).
     void BuParamClick();
     // `BTabChar`: the fit ranking window, while this window waits disabled.
     void BTabCharClick();
@@ -54,14 +54,13 @@ public:
     // `BCharValue`: the characteristic-value window, which follows this window's data and fit while it is open.
     void BCharValueClick();
     CharValueWindow* CharacteristicValueWindow() const { return charValueWindow_.get(); }
-    bool FitRunning() const { return fitThread_ != nullptr; }
 
     void ApplyLanguage(Language language) override;
 
     const RawDataWindowModel& Model() const { return model_; }
 
 signals:
-    // The fit has ended (its dialogs shown).
+    // The fit has handed back its ranking (its dialogs shown).
     void fitFinished();
 
 protected:
@@ -82,14 +81,16 @@ private:
     void Run(const std::function<RawDataStep()>& command);
     // A command that builds the histogram.
     void Build(const std::function<RawDataStep()>& command);
-    void FitEnded(RawDataStep step);
+    void FitEnded(FitRanking ranking, unsigned long long build);
+    void StopFit();
+    void Show(const RawDataStep& step);
     void Refresh();
-    void SetBusy(bool busy);
     void SaveTypedData();
 
     RawDataWindowModel model_;
     bool running_ = false;
-    QThread* fitThread_ = nullptr;
+    BackgroundWork* work_ = nullptr;
+    RawDataStep pending_;                              // the fit command's own dialogs, shown with its result
     std::unique_ptr<FitRankingWindow> rankingWindow_;  // a window of its own, so that it stays enabled
     std::unique_ptr<CharValueWindow> charValueWindow_;
     std::map<QObject*, RawDataField> fields_;

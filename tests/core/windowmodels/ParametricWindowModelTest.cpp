@@ -84,6 +84,48 @@ TEST_F(ParametricWindowModelTest, TypeChangeWritesTheTypeDefaultsAndItsControls)
     EXPECT_FALSE(model.EpsVisible());  // Weibull shows Eps only for k >= 1
 }
 
+TEST_F(ParametricWindowModelTest, APlannedGenerationRunsOnItsCopyAndChangesTheShownHistogramOnlyWhenFinished)
+{
+    ParametricWindowModel twin = model;  // takes the same command in one piece
+    const ShownParametric before = *model.Shown();
+
+    ParametricPlan plan = model.PlanChangeType(DistributionType::Weibull);
+    ASSERT_TRUE(plan.job);
+    EXPECT_TRUE(plan.step.messages.empty());
+    EXPECT_EQ(plan.job->request.type, DistributionType::Weibull);
+    EXPECT_EQ(model.Type(), DistributionType::Weibull);  // the command's own part is done at once
+    // What is shown, its layout and the accepted texts wait for the result.
+    EXPECT_EQ(model.Shown()->type, DistributionType::Normal);
+    EXPECT_EQ(model.Shown()->prob, before.prob);
+    EXPECT_EQ(model.ParameterLabel(0), TextCis(89));
+    EXPECT_EQ(model.Text(F::Para1), "10");
+
+    // The generation writes the type's defaults into its own copy of the texts.
+    const ParametricGeneration generation = RunParametricJob(*plan.job);
+    ParameterTexts defaults = model.Shown()->texts;
+    ApplyDefaultParameterTexts(DistributionType::Weibull, defaults);
+    EXPECT_EQ(generation.generator.Texts(), defaults);
+    EXPECT_EQ(model.Text(F::Para1), "10");
+
+    // Finished, the model is where the command in one piece leads.
+    EXPECT_TRUE(twin.ChangeType(DistributionType::Weibull).messages.empty());
+    EXPECT_TRUE(model.FinishGeneration(generation).messages.empty());
+    ASSERT_TRUE(model.Shown());
+    EXPECT_EQ(model.Shown()->type, DistributionType::Weibull);
+    EXPECT_EQ(model.Shown()->prob, twin.Shown()->prob);
+    EXPECT_EQ(model.ChartTitleLine(), twin.ChartTitleLine());
+    EXPECT_EQ(model.Text(F::Para1), twin.Text(F::Para1));
+    EXPECT_EQ(model.ParameterLabel(0), "k");
+    EXPECT_TRUE(model.ChartShown());
+
+    // A plan that is refused before generating asks for nothing.
+    model.EditText(F::Intervals, "2");
+    const ParametricPlan refused = model.PlanLeaveField(F::Intervals);
+    EXPECT_FALSE(refused.job);
+    EXPECT_EQ(refused.step.messages.size(), 1u);
+    EXPECT_EQ(refused.step.focus, F::Intervals);
+}
+
 TEST_F(ParametricWindowModelTest, IntervalCountRefusalPutsTheAcceptedTextBack)
 {
     for (const std::string bad : {"2", "1025", "12.5", "abc"}) {

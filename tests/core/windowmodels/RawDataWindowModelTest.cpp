@@ -1,4 +1,7 @@
 #include <cmath>
+#include <functional>
+#include <stop_token>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -183,6 +186,61 @@ TEST(RawDataWindowModel, FitShowsTheBestFit)
     model.EditText(RawDataField::Eps, "1E-6");
     EXPECT_FALSE(model.Ranking());
     EXPECT_TRUE(model.FitList().empty());
+}
+
+// The bell of FitShowsTheBestFit, fitted in two halves while the model may change in between.
+TEST(RawDataWindowModel, AFinishedFitIsShownOnlyOnTheHistogramItWasAskedFor)
+{
+    std::vector<double> values;
+    for (int v = 0; v <= 20; ++v) {
+        values.insert(values.end(), static_cast<size_t>(1 + 50 * std::exp(-(v - 10) * (v - 10) / 18.0)), v);
+    }
+    const RawDataSet bell = DataOf(values);
+    auto loaded = [&] {
+        RawDataWindowModel model;
+        model.LoadData(bell, "bell.txt");
+        return model;
+    };
+    const std::vector<std::pair<std::string, std::function<void(RawDataWindowModel&)>>> meanwhile = {
+        {"nothing", [](RawDataWindowModel&) {}},
+        {"a field edited", [](RawDataWindowModel& m) { m.EditText(RawDataField::Eps, "1E-6"); }},
+        {"the histogram built again", [](RawDataWindowModel& m) { m.Build(); }},
+        {"Pure Discrete ticked", [](RawDataWindowModel& m) { m.SetPureDiscrete(true); }},
+        {"the same data loaded into a new model", [&](RawDataWindowModel& m) { m = loaded(); }},
+    };
+    // One ranking of the data serves every case: each plans its own fit of the same data.
+    const FitRanking ranking = RunFitJob(*loaded().PlanFit().job);
+    ASSERT_GT(ranking.acceptedCount, 0);
+
+    for (const auto& [name, change] : meanwhile) {
+        RawDataWindowModel model = loaded();
+        RawDataFitPlan plan = model.PlanFit();
+        ASSERT_TRUE(plan.job) << name;
+        EXPECT_FALSE(model.Ranking()) << name;
+        change(model);
+        const RawDataStep step = model.FinishFit(ranking, plan.job->build);
+        if (name == "nothing") {
+            ASSERT_TRUE(model.Ranking()) << name;
+            EXPECT_EQ(model.FitList().size(), size_t(ranking.acceptedCount));
+            EXPECT_EQ(model.ChosenFit(), 0);
+            EXPECT_TRUE(model.ShownFitHistogram());
+        } else {
+            EXPECT_FALSE(model.Ranking()) << name;
+            EXPECT_TRUE(step.messages.empty()) << name;
+            EXPECT_FALSE(model.ShownFitHistogram()) << name;
+        }
+    }
+
+    // A fit asked to stop ends before its first type and is meant to be dropped.
+    RawDataWindowModel model = loaded();
+    const RawDataFitPlan plan = model.PlanFit();
+    std::stop_source stop;
+    stop.request_stop();
+    int started = 0;
+    const FitRanking stopped = RunFitJob(
+        *plan.job, [&](int) { ++started; }, stop.get_token());
+    EXPECT_EQ(started, 0);
+    EXPECT_EQ(stopped.acceptedCount, 0);
 }
 
 TEST(RawDataWindowModel, ClosingHandsOverTheShownHistogram)

@@ -12,6 +12,7 @@
 #include <QtTest>
 #include <csignal>
 
+#include "BackgroundWorkSupport.h"
 #include "GuiTest.h"
 #include "IntervalTableChecks.h"
 #include "MainWindowFixture.h"
@@ -648,6 +649,7 @@ private slots:
 
         // The parametric window starts from an empty main window and hands over what it generated.
         f.window->ToolChoiceChange(3);
+        QVERIFY(test::WaitForWork());
         QVERIFY(tools.Window(3)->isVisible());
         QVERIFY(f.Edit(names::Edit1)->text().isEmpty());
         tools.Window(3)->close();

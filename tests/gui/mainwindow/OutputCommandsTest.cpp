@@ -11,6 +11,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include "BackgroundWorkSupport.h"
 #include "GuiTest.h"
 #include "MainWindowFixture.h"
 #include "core/chart/GraphExport.h"
@@ -181,6 +182,7 @@ private slots:
         QWidget* window = form == "TForm10" ? static_cast<QWidget*>(tools.Distribution()) : tools.Window(3);
         if (form == "TForm10") f.Action(names::KrivkaTrvZat)->trigger();
         else static_cast<ParametricWindow*>(window)->Start();
+        QVERIFY(test::WaitForWork());
         QCOMPARE(window->objectName(), form);
 
         window->findChild<QAction*>("Bitmapa")->trigger();

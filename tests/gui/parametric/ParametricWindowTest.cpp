@@ -1,16 +1,19 @@
 // The parametric distribution window: opening resets it, user edits reach the generation, refusals come as
 // dialogs and put the accepted texts back, and closing hands the histogram over.
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "BackgroundWorkSupport.h"
 #include "FindNamed.h"
 #include "GuiTest.h"
 #include "IntervalTableChecks.h"
@@ -43,21 +46,34 @@ struct ParametricFixture {
     }
     QLineEdit* Edit(const char* name) { return Find<QLineEdit>(name); }
 
+    // Each command waits for the generation it starts.
+    void Start()
+    {
+        window.Start();
+        QVERIFY(test::WaitForWork());
+    }
     // The user replaces the text of a field by typing and leaves it.
-    void Enter(const char* name, const QString& typed)
+    void Enter(const char* name, const QString& typed, bool wait = true)
     {
         QLineEdit* edit = Edit(name);
         edit->selectAll();
         QTest::keyClicks(edit, typed);
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
         QCoreApplication::sendEvent(edit, &out);
+        if (wait) QVERIFY(test::WaitForWork());
     }
-    void ChooseType(DistributionType type)
+    void ChooseType(DistributionType type, bool wait = true)
     {
         const int index = TypeNumber(type);
         auto* list = Find<QComboBox>("CBTypRozdeleni");
         list->setCurrentIndex(index);
         emit list->activated(index);
+        if (wait) QVERIFY(test::WaitForWork());
+    }
+    void Click(const char* name)
+    {
+        Find<QAbstractButton>(name)->click();
+        QVERIFY(test::WaitForWork());
     }
     QString Cell(const char* grid, int row, int column)
     {
@@ -78,14 +94,14 @@ private slots:
     void startResetsTheWindowAndComputesOnce()
     {
         ParametricFixture f;
-        f.window.Start();
+        f.Start();
         f.ChooseType(DistributionType::Weibull);
         f.Enter("EdPara1", "3");
-        f.Find<QCheckBox>("ChB_TypHist")->click();
+        f.Click("ChB_TypHist");
         f.Find<QCheckBox>("CheckBox1")->setChecked(true);
         QVERIFY(f.dialogs.Recorded().empty());
 
-        f.window.Start();
+        f.Start();
         QCOMPARE(f.Find<QComboBox>("CBTypRozdeleni")->currentIndex(), 0);
         QVERIFY(!f.Find<QCheckBox>("ChB_TypHist")->isChecked());
         QVERIFY(!f.Find<QCheckBox>("CheckBox1")->isChecked());
@@ -108,7 +124,7 @@ private slots:
     void userEditsReachTheGeneration()
     {
         ParametricFixture f;
-        f.window.Start();
+        f.Start();
         f.ChooseType(DistributionType::Weibull);
         QCOMPARE(f.Find<QLabel>("LabPara2")->text(), QString("lambda"));
         QVERIFY(f.Edit("EdPara3")->isHidden());
@@ -124,7 +140,7 @@ private slots:
         QCOMPARE(f.Find<IntervalTableView>("StringGrid2")->rowCount(), 2 * 64 + 3);
         QVERIFY(f.Cell("StringGrid1", 0, 1) != f.Edit("EdMin")->text());  // half a width inside
 
-        f.Find<QCheckBox>("ChB_TypHist")->click();  // Pure Discrete recomputes and lays values on the ends
+        f.Click("ChB_TypHist");  // Pure Discrete recomputes and lays values on the ends
         QCOMPARE(f.Find<IntervalTableView>("StringGrid2")->rowCount(), 64 + 2);
         QCOMPARE(f.Cell("StringGrid1", 0, 1), f.Edit("EdMin")->text());
         QCOMPARE(f.Cell("StringGrid1", 1, 1), f.Edit("EdMax")->text());
@@ -167,7 +183,7 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, after);
         ParametricFixture f;
-        f.window.Start();
+        f.Start();
         const QByteArray name = field.toLatin1();
         const QString before = f.Edit(name.constData())->text();
 
@@ -200,7 +216,7 @@ private slots:
         QFETCH(QString, typed);
         ParametricFixture f;
         f.window.resize(1000, 700);
-        f.window.Start();
+        f.Start();
         if (type != 0) f.ChooseType(TypeFromNumber(type).value());
         QVERIFY(QTest::qWaitForWindowExposed(&f.window));
         const char* watched[] = {"CBMarks", "SpinEdAngle", "CheckBox1", "CBValInd",    "Chart1L",    "Label6",
@@ -228,7 +244,7 @@ private slots:
     void intervalTableColumnsFitTheirTexts()
     {
         ParametricFixture f;
-        f.window.Start();
+        f.Start();
         auto* table = f.Find<IntervalTableView>("StringGrid2");
         QVERIFY(table->rowCount() > 0);
         QCOMPARE(test::FirstCutText(*table), QString());
@@ -238,7 +254,7 @@ private slots:
     {
         ParametricFixture f;
         QSignalSpy results(&f.window, &ToolWindow::resultReady);
-        f.window.Start();
+        f.Start();
         f.ChooseType(DistributionType::Weibull);
         f.Enter("EdEps", "1E-5");
         f.Enter("EdPocetIntervalu", "200");
@@ -256,17 +272,98 @@ private slots:
         QVERIFY(f.Cell("StringGrid1", 2, 1).isEmpty());
 
         // Opened again, it keeps the Eps; a refused computation then hands nothing over.
-        f.window.Start();
+        f.Start();
         QCOMPARE(f.Edit("EdEps")->text(), QString("1E-5"));
         f.Enter("EdPara2", "-1");
         f.window.close();
         QCOMPARE(results.size(), 1);
     }
 
+    void cancelEndsALongGenerationAndLeavesThePreviousState()
+    {
+        ParametricFixture f;
+        f.Start();
+        const std::string title = f.Chart().titleLines.at(1);
+        const std::array<double, MaxBins> prob = f.window.Model().Shown()->prob;
+        test::WorkHold hold;
+        f.ChooseType(DistributionType::Weibull, false);
+        QCOMPARE(BackgroundWork::Awaited(), 1);
+        auto* cancel = f.Find<QPushButton>("CancelWork");
+        QTRY_VERIFY(cancel->isVisible());
+        cancel->click();
+
+        QCOMPARE(BackgroundWork::Awaited(), 0);
+        QCOMPARE(f.Find<QComboBox>("CBTypRozdeleni")->currentIndex(), 0);
+        QCOMPARE(f.window.Model().Type(), 0);
+        QCOMPARE(f.window.Model().Shown()->prob, prob);
+        QVERIFY(f.Find<ChartView>("Chart1L")->isVisible());
+        QCOMPARE(f.Chart().titleLines.at(1), title);
+        QCOMPARE(f.Find<QLabel>("LabPara2")->text(), QString::fromStdString(TextCis(90)));
+        hold.Release();
+        QTest::qWait(50);
+        QCOMPARE(f.window.Model().Shown()->type, 0);  // the dropped generation never arrives
+        QVERIFY(f.dialogs.Recorded().empty());
+
+        // The same request again runs to its end.
+        f.ChooseType(DistributionType::Weibull);
+        QCOMPARE(f.window.Model().Shown()->type, int(DistributionType::Weibull));
+    }
+
+    void aNewRequestReplacesARunningOne()
+    {
+        ParametricFixture f;
+        f.Start();
+        QSignalSpy delivered(f.window.findChild<BackgroundWork*>(), &BackgroundWork::delivered);
+        test::WorkHold hold;
+        f.Find<QCheckBox>("ChB_TypHist")->click();
+        f.ChooseType(DistributionType::Exponential, false);
+        hold.Release();
+        QVERIFY(test::WaitForWork());
+        QTest::qWait(50);
+        // One result arrives: the last request's, which includes what the replaced one set (Pure Discrete).
+        QCOMPARE(delivered.size(), 1);
+        QCOMPARE(f.window.Model().Shown()->type, int(DistributionType::Exponential));
+        QVERIFY(f.window.Model().PureDiscrete());
+        QCOMPARE(f.Find<IntervalTableView>("StringGrid2")->rowCount(), 128 + 2);
+        QVERIFY(f.Chart().titleLines.at(1).find(TypeListText(DistributionType::Exponential)) != std::string::npos);
+        QVERIFY(f.dialogs.Recorded().empty());
+    }
+
+    void keysTypedDuringAGenerationAreKept()
+    {
+        ParametricFixture f;
+        f.Start();
+        test::WorkHold hold;
+        f.Find<QPushButton>("VypocetParaRoz")->click();
+        QCOMPARE(BackgroundWork::Awaited(), 1);
+        // Typed without leaving the fields, which would be a new request.
+        QLineEdit* intervals = f.Edit("EdPocetIntervalu");
+        QLineEdit* mean = f.Edit("EdPara1");
+        intervals->selectAll();
+        QTest::keyClicks(intervals, "64");
+        mean->selectAll();
+        QTest::keyClicks(mean, "12");
+        QCOMPARE(intervals->text(), QString("64"));
+        hold.Release();
+        QVERIFY(test::WaitForWork());
+
+        QCOMPARE(intervals->text(), QString("64"));
+        QCOMPARE(mean->text(), QString("12"));
+        QCOMPARE(f.window.Model().Text(ParametricField::Intervals), std::string("64"));
+        QVERIFY(!f.Find<ChartView>("Chart1L")->isVisible());  // shown is what was asked before the keys
+        // Leaving the field computes with what was typed.
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QCoreApplication::sendEvent(intervals, &out);
+        QVERIFY(test::WaitForWork());
+        QCOMPARE(f.Chart().main.bars.size(), size_t(64));
+        QVERIFY(f.Chart().titleLines.at(1).find("Mi=12") != std::string::npos);
+        QVERIFY(f.dialogs.Recorded().empty());
+    }
+
     void languageSwitchRenewsTheTypeDependentTexts()
     {
         ParametricFixture f;
-        f.window.Start();
+        f.Start();
         f.Find<QComboBox>("CBMarks")->setCurrentIndex(3);
         f.Find<QSpinBox>("SpinEdAngle")->setValue(44);
         SetLanguage(Language::Czech);

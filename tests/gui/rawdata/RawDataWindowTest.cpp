@@ -31,6 +31,7 @@
 #include <map>
 #include <memory>
 
+#include "BackgroundWorkSupport.h"
 #include "FindNamed.h"
 #include "GuiTest.h"
 #include "MainWindowFixture.h"
@@ -251,11 +252,8 @@ private slots:
         QSignalSpy finished(&f.window, &RawDataWindow::fitFinished);
         auto* progress = f.Find<QProgressBar>("ProgressBar1");
         f.Find<QPushButton>("BuParam")->click();
-        QVERIFY(f.window.FitRunning());
-        f.Find<QPushButton>("BuParam")->click();  // a second click while it runs does nothing
-        f.window.close();                         // nor does closing
-        QVERIFY(f.window.isVisible());
-        QVERIFY(!f.Edit("EdMin")->isEnabled());
+        QCOMPARE(BackgroundWork::Awaited(), 1);
+        QVERIFY(f.Edit("EdMin")->isEnabled());  // the window stays usable meanwhile
         QVERIFY(finished.wait(240000));
         QCOMPARE(finished.size(), 1);
         QCOMPARE(progress->value(), 0);  // the bar is reset once the fit has ended
@@ -340,18 +338,56 @@ private slots:
         QCOMPARE(f.window.Model().Ranking()->method, FitMethod::Moments);
     }
 
-    void aWindowDestroyedDuringItsFitWaitsForItAndLeavesNothing()
+    void aWindowDestroyedDuringItsFitStopsItAndWaits()
     {
         // As at the program's end while a fit runs.
         auto f = std::make_unique<RawDataFixture>();
         f->window.Start();
         f->Open(NormalData);
+        test::WorkHold hold;  // never released: only the window's end stops the fit
         f->Find<QPushButton>("BuParam")->click();
-        QVERIFY(f->window.FitRunning());
-        const QPointer<QThread> fit = f->window.findChild<QThread*>();
-        QVERIFY(fit);
+        QCOMPARE(BackgroundWork::Awaited(), 1);
         f.reset();
-        QVERIFY(fit.isNull());
+        QCOMPARE(BackgroundWork::Awaited(), 0);
+    }
+
+    void aCommandDuringTheFitDropsIt_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("settings read again") << "settings";
+        QTest::newRow("a key in a field") << "key";
+        QTest::newRow("the data opened again") << "open";
+        QTest::newRow("closing") << "close";
+    }
+    void aCommandDuringTheFitDropsIt()
+    {
+        // The fit works on copies: the window's model stays the window's while it runs, and a command that
+        // changes what the fit was asked for drops its ranking.
+        QFETCH(QString, command);
+        RawDataFixture f;
+        f.window.Start();
+        f.Open(NormalData);
+        QSignalSpy finished(&f.window, &RawDataWindow::fitFinished);
+        test::WorkHold hold;
+        f.Find<QPushButton>("BuParam")->click();
+        QCOMPARE(BackgroundWork::Awaited(), 1);
+        QVERIFY(!f.window.Model().Ranking());
+        QVERIFY(f.window.Model().Histogram());
+        f.dialogs.Clear();
+        if (command == "settings") f.window.ReadSettings();
+        if (command == "key") QTest::keyClicks(f.Edit("EdEps"), "5");
+        if (command == "open") f.Open(NormalData);
+        if (command == "close") f.window.close();
+        QCOMPARE(BackgroundWork::Awaited(), 0);
+        QCOMPARE(f.Find<QProgressBar>("ProgressBar1")->value(), 0);
+        hold.Release();
+        QTest::qWait(100);
+        QCOMPARE(finished.size(), 0);
+        QVERIFY(!f.window.Model().Ranking());
+        if (command == "key") QVERIFY(f.Edit("EdEps")->text().endsWith("5"));  // the key is kept
+        if (command == "open") QVERIFY(f.window.Model().Histogram());
+        if (command == "settings") QVERIFY(!f.window.Model().HasData());
+        QVERIFY(f.dialogs.Mismatches().empty());
     }
 
     void closingHandsTheShownHistogramToTheMainWindow()

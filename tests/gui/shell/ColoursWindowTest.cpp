@@ -6,6 +6,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "BackgroundWorkSupport.h"
 #include "GuiTest.h"
 #include "MainWindowFixture.h"
 #include "core/localization/MainWindowNames.h"
@@ -53,6 +54,7 @@ struct ColoursFixture : test::MainWindowFixture {
         Open(Fixture("uniform.dis"));
         // The parametric window shows a chart of its own, the distribution function the main window's.
         static_cast<ParametricWindow*>(tools.Window(3))->Start();
+        test::WaitForWork();
         Action(names::KrivkaTrvZat)->trigger();
         window->setEnabled(true);
         Action(names::Barvy1)->trigger();
