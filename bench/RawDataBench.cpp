@@ -98,7 +98,7 @@ void MaximumLikelihoodOfLargeData(benchmark::State& state)
     int estimated = 0;
     for (auto _ : state) {
         estimated = 0;
-        for (int type = 0; type < DistributionTypeCount; ++type) {
+        for (const DistributionType type : AllDistributionTypes) {
             const auto estimates = MaximumLikelihoodEstimates(type, d.values, d.dataMin, d.dataMax);
             if (estimates) ++estimated;
             benchmark::DoNotOptimize(estimates);

@@ -294,19 +294,19 @@ private slots:
 
         QCOMPARE(BackgroundWork::Awaited(), 0);
         QCOMPARE(f.Find<QComboBox>("CBTypRozdeleni")->currentIndex(), 0);
-        QCOMPARE(f.window.Model().Type(), 0);
+        QCOMPARE(f.window.Model().Type(), DistributionType::Normal);
         QCOMPARE(f.window.Model().Shown()->prob, prob);
         QVERIFY(f.Find<ChartView>("Chart1L")->isVisible());
         QCOMPARE(f.Chart().titleLines.at(1), title);
         QCOMPARE(f.Find<QLabel>("LabPara2")->text(), QString::fromStdString(TextCis(90)));
         hold.Release();
         QTest::qWait(50);
-        QCOMPARE(f.window.Model().Shown()->type, 0);  // the dropped generation never arrives
+        QCOMPARE(f.window.Model().Shown()->type, DistributionType::Normal);  // the dropped generation never arrives
         QVERIFY(f.dialogs.Recorded().empty());
 
         // The same request again runs to its end.
         f.ChooseType(DistributionType::Weibull);
-        QCOMPARE(f.window.Model().Shown()->type, int(DistributionType::Weibull));
+        QCOMPARE(f.window.Model().Shown()->type, DistributionType::Weibull);
     }
 
     void aNewRequestReplacesARunningOne()
@@ -322,7 +322,7 @@ private slots:
         QTest::qWait(50);
         // One result arrives: the last request's, which includes what the replaced one set (Pure Discrete).
         QCOMPARE(delivered.size(), 1);
-        QCOMPARE(f.window.Model().Shown()->type, int(DistributionType::Exponential));
+        QCOMPARE(f.window.Model().Shown()->type, DistributionType::Exponential);
         QVERIFY(f.window.Model().PureDiscrete());
         QCOMPARE(f.Find<IntervalTableView>("StringGrid2")->rowCount(), 128 + 2);
         QVERIFY(f.Chart().titleLines.at(1).find(TypeListText(DistributionType::Exponential)) != std::string::npos);

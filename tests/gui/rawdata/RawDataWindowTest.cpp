@@ -317,7 +317,8 @@ private slots:
         QCOMPARE(ranking.method, FitMethod::MaximumLikelihood);
         const RawDataSet& data = *f.window.Model().Data();
         for (const FitRow& row : ranking.rows) {
-            const auto estimates = MaximumLikelihoodEstimates(row.type, data.values, data.dataMin, data.dataMax);
+            QVERIFY(row.type);
+            const auto estimates = MaximumLikelihoodEstimates(*row.type, data.values, data.dataMin, data.dataMax);
             QVERIFY(estimates);
             QCOMPARE(static_cast<double>(row.estimates[0]), (*estimates)[0]);
         }
@@ -523,7 +524,7 @@ private slots:
     {
         RawDataFixture f;
         f.Open(NormalData);
-        const WindowPlacement place = DefaultWindowPlacement(14, 1600);
+        const WindowPlacement place = DefaultWindowPlacement(Form::RawData, 1600);
         for (const QSize size : {QSize(place.width, place.height), f.window.minimumSizeHint()}) {
             f.window.resize(size);
             f.window.show();

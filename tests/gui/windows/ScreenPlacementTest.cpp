@@ -139,7 +139,7 @@ private slots:
             window->show();
             QVERIFY(QTest::qWaitForWindowExposed(window));
             QVERIFY2(window->frameGeometry() != window->geometry(), "the platform draws no frame to test with");
-            window->move(area.topLeft() + QPoint(3 * window->FormNumber(), 2 * window->FormNumber()));
+            window->move(area.topLeft() + QPoint(3 * FormNumber(window->FormNumber()), 2 * FormNumber(window->FormNumber())));
             QCoreApplication::processEvents();
             // A window whose least size does not fit the screen there is moved onto it, as it must be.
             if (!area.contains(window->frameGeometry())) {
@@ -191,7 +191,7 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(f.window.get()));
             ToolWindow* tool = nullptr;
             for (ToolWindow* window : ProgramWindows(f.context)) {
-                if (window->FormNumber() == 8) tool = window;
+                if (window->FormNumber() == Form::Combination) tool = window;
             }
             QVERIFY(tool);
             tool->show();
