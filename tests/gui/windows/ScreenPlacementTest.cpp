@@ -139,7 +139,8 @@ private slots:
             window->show();
             QVERIFY(QTest::qWaitForWindowExposed(window));
             QVERIFY2(window->frameGeometry() != window->geometry(), "the platform draws no frame to test with");
-            window->move(area.topLeft() + QPoint(3 * FormNumber(window->FormNumber()), 2 * FormNumber(window->FormNumber())));
+            window->move(area.topLeft() +
+                         QPoint(3 * FormNumber(window->FormNumber()), 2 * FormNumber(window->FormNumber())));
             QCoreApplication::processEvents();
             // A window whose least size does not fit the screen there is moved onto it, as it must be.
             if (!area.contains(window->frameGeometry())) {
