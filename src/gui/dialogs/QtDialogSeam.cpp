@@ -82,14 +82,20 @@ int LineWidth(const QFontMetrics& metrics, const QString& line)
 
 // A message box wraps its text at about half the screen; the program's texts are spaced out ("O v e r w r i t e
 // ?") and indented with tabs, and a wrapped line loses its meaning. The label is made as wide as its widest line,
-// as far as the screen leaves room for it (a longer line, such as a deep path, still wraps).
-void WidenForItsLines(QMessageBox& box, const QString& body)
+// as far as the screen leaves room for it (a longer line, such as a deep path, still wraps). The spaced titles
+// ("E r r o r") are as long as a short text, and a window manager cuts a title its box is too narrow for, so the
+// box is also made wide enough for its title beside the title bar's icon and buttons.
+void WidenForItsLines(QMessageBox& box, const QString& body, const QString& title)
 {
     auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     if (!label) return;
     const QFontMetrics metrics(label->font());
     int widest = 0;
     for (const QString& line : body.split(QLatin1Char('\n'))) widest = std::max(widest, LineWidth(metrics, line));
+    // The title bar's font is the window manager's, commonly bold: a fifth wider than the label's is a safe guess.
+    // Its icon and three buttons take about as much as the box's own icon and margins beside the label, and two
+    // characters more.
+    widest = std::max(widest, LineWidth(metrics, title) * 6 / 5 + 2 * metrics.averageCharWidth());
     const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
     const int screenWidth = screen ? screen->availableGeometry().width() : 1024;
     // The box never grows beyond this (Qt's own limit), and the icon and margins take their share of it.
@@ -117,7 +123,7 @@ int QtDialogSeam::ShowMessage(const std::string& title, const std::string& text,
             label->setWordWrap(false);  // a wrapped line would put its value under its caption
         }
     }
-    WidenForItsLines(box, body);
+    WidenForItsLines(box, body, Text(title));
     if (buttons == DialogButtons::YesNo) {
         QPushButton* yes = box.addButton(QMessageBox::Yes);
         QPushButton* no = box.addButton(QMessageBox::No);
