@@ -229,7 +229,10 @@ void ParseInto(std::string_view content, ReaderMode mode, HistogramRead& read)
         throw Error(FormatText(msg::WrongElementCount, std::to_string(read.frequencySum)) + totalValueText);
     if (n != h.Bins) throw Error(FormatText(msg::WrongIntervalCount, std::to_string(h.Bins)) + std::to_string(n));
     if (h.Min > h.Max) throw Error(FormatText(msg::MinAboveMax, ShortestText(h.Min)) + ShortestText(h.Max));
-    if (h.Min == 0 && h.Max == 0) throw Error("Min=0 a Max=0");
+    // A file without a range (both of its numbers zero) is refused. The rule looks at the numbers as the file
+    // writes them: one Discrete interval from -1 to 1 has both midpoints at 0, a histogram the program itself
+    // makes (by moving a range) and saves, and its file must open again.
+    if (min == 0 && max == 0) throw Error("Min=0 a Max=0");
 }
 
 std::string TooLargeText(const std::string& path)
