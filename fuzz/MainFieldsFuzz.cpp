@@ -40,7 +40,10 @@ void CheckShownHistogram(const MainModel& model)
     // A computed histogram (a multiple, a moved end, an absolute value) has a Min, Max and Width that no pair of
     // file edges may give exactly, and probabilities that whole frequencies give to 1/Total: close at once ...
     const double scale = std::max({std::fabs(h.Min), std::fabs(h.Max), h.Width});
-    for (double difference : {back.Min - h.Min, back.Max - h.Max, back.Width - h.Width}) {
+    // A single Pure Discrete value has no spacing: its file keeps none, and the reader gives it width 0 while a
+    // histogram trimmed down to one value keeps the width it had.
+    const bool spaced = h.Bins > 1 || model.Kind == HistogramKind::Discrete;
+    for (double difference : {back.Min - h.Min, back.Max - h.Max, spaced ? back.Width - h.Width : 0.0}) {
         Require(std::fabs(difference) <= 1e-12 * scale);
     }
     const double sum = h.ProbabilitySum();
