@@ -72,8 +72,9 @@ void ReadSortAndBin(benchmark::State& state)
 }
 BENCHMARK(ReadSortAndBin)->Unit(benchmark::kMillisecond);
 
-// The whole fit ranking of the data read once: every type, the Weibull shape search, the goodness of fit.
-void FitRankingOfLargeData(benchmark::State& state)
+// The whole fit ranking of the data read once: by moments, and by maximum likelihood (the estimates, the
+// generations and the goodness of fit).
+void RankingOfLargeData(benchmark::State& state, FitMethod method)
 {
     const RawDataRead read = ReadRawDataFile(LargeFile());
     if (!read.ok()) state.SkipWithError("read refused");
@@ -81,13 +82,14 @@ void FitRankingOfLargeData(benchmark::State& state)
     const RawHistogram h = BuildRawHistogram(d, 128, d.dataMin, d.dataMax, HistogramKind::Discrete);
     int accepted = 0;
     for (auto _ : state) {
-        FitRanking ranking = RankFits({d, h, 1e-7});
+        FitRanking ranking = RankFits({d, h, 1e-7, method});
         accepted = ranking.acceptedCount;
         benchmark::DoNotOptimize(ranking);
     }
     state.counters["accepted_fits"] = accepted;
 }
-BENCHMARK(FitRankingOfLargeData)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RankingOfLargeData, Moments, FitMethod::Moments)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RankingOfLargeData, MaximumLikelihood, FitMethod::MaximumLikelihood)->Unit(benchmark::kMillisecond);
 
 // The maximum-likelihood estimates of every type that has them, for the data read once.
 void MaximumLikelihoodOfLargeData(benchmark::State& state)
@@ -107,23 +109,6 @@ void MaximumLikelihoodOfLargeData(benchmark::State& state)
     state.counters["estimated_types"] = estimated;
 }
 BENCHMARK(MaximumLikelihoodOfLargeData)->Unit(benchmark::kMillisecond);
-
-// The whole fit ranking by maximum likelihood: the estimates, the generations and the goodness of fit.
-void LikelihoodRankingOfLargeData(benchmark::State& state)
-{
-    const RawDataRead read = ReadRawDataFile(LargeFile());
-    if (!read.ok()) state.SkipWithError("read refused");
-    const RawDataSet& d = read.data;
-    const RawHistogram h = BuildRawHistogram(d, 128, d.dataMin, d.dataMax, HistogramKind::Discrete);
-    int accepted = 0;
-    for (auto _ : state) {
-        FitRanking ranking = RankFits({d, h, 1e-7, FitMethod::MaximumLikelihood});
-        accepted = ranking.acceptedCount;
-        benchmark::DoNotOptimize(ranking);
-    }
-    state.counters["accepted_fits"] = accepted;
-}
-BENCHMARK(LikelihoodRankingOfLargeData)->Unit(benchmark::kMillisecond);
 
 // What holding the data costs: the resident size grown by reading them (the file text is released after).
 void MemoryOfLargeData(benchmark::State& state)
