@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "core/histogram/AbsoluteValue.h"
+#include "core/histogram/HistogramFile.h"
 #include "core/histogram/HistogramNumbers.h"
 #include "core/histogram/MainModel.h"
 #include "core/localization/TextCis.h"
@@ -37,6 +38,26 @@ TEST(FuzzFindings, TheAbsoluteValueOfOverflowedValuesLeavesThemAsTheyAre)
         h.Width = 1;
         h.Max = INFINITY;
         EXPECT_EQ(AbsoluteValueHistogram(h, kind).Max, INFINITY);
+    }
+}
+
+// A single Pure Discrete value moved to 0 (its Min typed as "0" or "-0") was saved as Min=0.0, Max=0.0, a file
+// the reader then refused as having no range. A single value has no range to lack: the file opens again.
+TEST(FuzzFindings, ASingleValueMovedToZeroSavesToAFileThatOpens)
+{
+    for (const char* typed : {"0", "-0"}) {
+        MainModel model;
+        Histogram single = test::MakeHistogram(1, 1, {1}, 6);
+        ASSERT_FALSE(model.PublishResult(single, HistogramKind::PureDiscrete, "single.dis"));
+        ASSERT_TRUE(model.SetRangeEnd(RangeEnd::Min, typed).changed);
+        const std::string file = HistogramFileText("single.dis", model.ResultHistogram, model.Kind);
+        const HistogramRead back = ParseHistogramText(file, ReaderMode::Main, HistogramKind::PureDiscrete);
+        ASSERT_TRUE(back.ok()) << typed << ": " << back.message->text;
+        EXPECT_EQ(back.kind, HistogramKind::PureDiscrete);
+        EXPECT_EQ(back.histogram.Bins, 1);
+        EXPECT_EQ(back.histogram.Min, 0);
+        EXPECT_EQ(back.histogram.Max, 0);
+        EXPECT_EQ(back.histogram.Prob[0], 1);
     }
 }
 
