@@ -4,6 +4,7 @@
 
 #include "core/common/NumberText.h"
 #include "core/histogram/HistogramFile.h"
+#include "core/histogram/HistogramNumbers.h"
 #include "core/localization/FileMessages.h"
 #include "core/localization/MessageNumbers.h"
 #include "core/localization/TextCis.h"
@@ -209,8 +210,9 @@ std::optional<Message> ComponentTable::ReadRow(int row, const std::string& path,
         if (column < columns_) cells_[row][column] = std::move(text);
     };
     set(TableColumn::Bins, read.binsText);
-    set(TableColumn::Min, StrNaCarku(read.histogram.Min));
-    set(TableColumn::Max, StrNaCarku(read.histogram.Max));
+    const ShownNumbers shown = ShownNumbersOf(read.histogram, read.fileKind);
+    set(TableColumn::Min, shown.Text(read.histogram.Min));
+    set(TableColumn::Max, shown.Text(read.histogram.Max));
     set(TableColumn::FileName, FileNameOf(path));
     set(TableColumn::Folder, folderColumn);
     delRowEnabled_ = saveEnabled_ = computeEnabled_ = true;

@@ -1,6 +1,7 @@
 #include "core/combination/RowGraph.h"
 
 #include "core/common/NumberText.h"
+#include "core/histogram/HistogramNumbers.h"
 #include "core/localization/MessageNumbers.h"
 #include "core/localization/TextCis.h"
 
@@ -23,14 +24,16 @@ GraphContent Bars(const Histogram& h, TableKind kind, bool indexLabels)
         graph.axisValueFormat = "#,##0.#####";
         graph.axisLabelSeparation = 3;
     }
+    // Labels and ends have the digits of the interval table, so that no two of them read alike.
+    const ShownNumbers shown = ShownNumbersOf(h, HistogramKind::Discrete);
     for (int i = 0; i < h.Bins; ++i) {
         std::string label;
         if (indexLabels) label = std::to_string(i);
         // The last label is Max itself, so a rounding difference never shows there.
-        else label = StrNaCarku(i == h.Bins - 1 ? h.Max : h.Min + i * h.Width);
+        else label = shown.Text(i == h.Bins - 1 ? h.Max : h.Min + i * h.Width);
         graph.bars.push_back({h.Prob[i], std::move(label)});
     }
-    graph.summary = {StrNaCarku(h.Min), StrNaCarku(h.Max), " " + std::to_string(h.Bins)};
+    graph.summary = {shown.Text(h.Min), shown.Text(h.Max), " " + std::to_string(h.Bins)};
     graph.intervalTable = IntervalTableTexts(h, HistogramKind::Discrete);
     graph.helpContext = kind == TableKind::Combination ? CombinationHelpContext : SummationHelpContext;
     return graph;

@@ -12,6 +12,9 @@ namespace morvik {
 std::string FileNumberText(double x);
 // Display text like StrNaCarku with `digits` significant digits (1..17): trailing zeros kept, no trailing point.
 std::string StrNaCarkuDigits(double x, int digits);
+// Display text like StrNaCarku, with as many more digits (up to 17) as it takes to read back to the same double:
+// a range end a user may retype, whose six-digit text could move it and drop the data at that end.
+std::string StrNaCarkuExact(double x);
 // Listing text like StrNaCarku1 with `digits` significant digits (1..17), without trailing zeros.
 std::string StrNaCarku1Digits(double x, int digits);
 // The significant digits (6 at least, 17 at most) that show the `count` values first, first + step, ... as texts

@@ -121,6 +121,19 @@ std::string StrNaCarkuDigits(double x, int digits)
     return exponent == std::string::npos ? mantissa : mantissa + text.substr(exponent);
 }
 
+std::string StrNaCarkuExact(double x)
+{
+    if (!std::isfinite(x)) return StrNaCarku(x);
+    for (int digits = 6; digits < 17; ++digits) {
+        const std::string text = StrNaCarkuDigits(x, digits);
+        double back = 0;
+        const char* end = text.data() + text.size();
+        const auto [stop, ec] = std::from_chars(text.data(), end, back);
+        if (ec == std::errc() && stop == end && back == x) return text;
+    }
+    return StrNaCarkuDigits(x, 17);
+}
+
 int DigitsToTellApart(double first, double step, int count)
 {
     constexpr int fewest = 6, most = 17;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/common/NumberText.h"
+#include "core/histogram/HistogramNumbers.h"
 #include "core/localization/MessageNumbers.h"
 #include "core/localization/TextCis.h"
 
@@ -55,8 +56,9 @@ ChartModel DistributionFunctionModel::Chart(const DistributionChartOptions& opti
     ChartModel chart;
     chart.titleLines = options.titleLines;
     chart.titleColour = options.titleColour;
+    const ShownNumbers shown = ShownNumbersOf(histogram_, kind_);
     for (int i = 0; i < Bins(); ++i) {
-        const std::string label = options.indexLabels ? std::to_string(i) : StrBottomGraf(F_[i], ValueAt(i));
+        const std::string label = options.indexLabels ? std::to_string(i) : shown.ShortText(ValueAt(i));
         chart.main.bars.push_back({F_[i], options.barColour, label});
     }
     chart.main.marks = options.marks;
@@ -82,17 +84,19 @@ std::vector<DistributionTableRow> DistributionFunctionModel::TableRows() const
 {
     const Histogram& h = histogram_;
     std::vector<DistributionTableRow> rows{TableHeadings()};
+    // The x column has the digits of the interval table, so that no two of its values read alike.
+    const ShownNumbers shown = ShownNumbersOf(h, kind_);
     if (kind_ == HistogramKind::Discrete) {
-        rows.push_back({"", StrNaCarku(h.Min - h.Width / 2), StrNaCarku(0)});
+        rows.push_back({"", shown.Text(h.Min - h.Width / 2), StrNaCarku(0)});
         double before = 0;
         for (int i = 0; i < Bins(); ++i) {
-            rows.push_back({TCetnost(4, i + 1), StrNaCarku(ValueAt(i)), StrNaCarku(before + h.Prob[i] / 2)});
-            rows.push_back({"", StrNaCarku(h.Min + (i + 0.5) * h.Width), StrNaCarku(F_[i])});
+            rows.push_back({TCetnost(4, i + 1), shown.Text(ValueAt(i)), StrNaCarku(before + h.Prob[i] / 2)});
+            rows.push_back({"", shown.Text(h.Min + (i + 0.5) * h.Width), StrNaCarku(F_[i])});
             before = F_[i];
         }
     } else {
         for (int i = 0; i < Bins(); ++i) {
-            rows.push_back({TCetnost(4, i + 1), StrNaCarku(h.Min + i * h.Width), StrNaCarku(F_[i])});
+            rows.push_back({TCetnost(4, i + 1), shown.Text(h.Min + i * h.Width), StrNaCarku(F_[i])});
         }
     }
     return rows;

@@ -203,6 +203,14 @@ std::array<std::string, 3> MainModel::InputPanelTexts() const
     return {" " + InputBinsText, InputTotalText, " " + KindText(Kind)};
 }
 
+std::string MainModel::ValueText(double x) const { return ShownNumbersOf(ResultHistogram, Kind).Text(x); }
+
+std::string MainModel::RangeEndText(RangeEnd end) const
+{
+    if (!HasHistogram()) return {};
+    return ValueText(end == RangeEnd::Min ? ResultHistogram.Min : ResultHistogram.Max);
+}
+
 std::string MainModel::CharacteristicsDialogText() const
 {
     const Histogram& h = ResultHistogram;

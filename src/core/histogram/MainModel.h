@@ -71,6 +71,10 @@ public:
         std::optional<Message> message;
     };
     RangeAnswer SetRangeEnd(RangeEnd end, const std::string& text);
+    // A value of the shown histogram (an end, a quantile) with the digits its interval table shows, so that values
+    // the table tells apart never read alike; RangeEndText is empty without a histogram.
+    std::string ValueText(double x) const;
+    std::string RangeEndText(RangeEnd end) const;
 
     // The absolute-value command is offered while the shown histogram reaches below zero.
     bool AbsoluteValueEnabled() const { return HasHistogram() && ResultHistogram.Min < 0; }

@@ -10,7 +10,8 @@
 
 namespace morvik {
 
-// The bottom-axis labels of the bars: the interval index from 0, or the value of the interval.
-std::vector<std::string> BarLabels(const Histogram& histogram, bool indexLabels);
+// The bottom-axis labels of the bars: the interval index from 0, or the value of the interval with the digits that
+// tell the histogram's values apart (six at least, as StrBottomGraf shows them).
+std::vector<std::string> BarLabels(const Histogram& histogram, HistogramKind kind, bool indexLabels);
 
 }  // namespace morvik

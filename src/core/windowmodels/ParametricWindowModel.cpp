@@ -5,6 +5,7 @@
 
 #include "core/common/NumberText.h"
 #include "core/histogram/Characteristics.h"
+#include "core/histogram/HistogramNumbers.h"
 #include "core/localization/MainWindowTexts.h"
 #include "core/localization/MessageNumbers.h"
 #include "core/localization/TextCis.h"
@@ -196,8 +197,8 @@ ParametricStep ParametricWindowModel::FinishGeneration(const ParametricGeneratio
     shown.prob = result.histogram.Prob;
     shown_ = shown;
     chartShown_ = true;
-    minText_ = StrNaCarku(shown.min);
-    maxText_ = StrNaCarku(shown.max);
+    minText_ = ShownText(shown.min);
+    maxText_ = ShownText(shown.max);
     rangeEnabled_ = true;
     intervalsEnabled_ = true;
     charEnabled_ = true;
@@ -293,8 +294,9 @@ ParametricStep ParametricWindowModel::LeaveRangeEnd(bool minimum)
 
     // The same probabilities are laid over the new range; nothing is generated again.
     (minimum ? shown_->min : shown_->max) = *value;
-    text = StrNaCarku(*value);
-    acceptedText = text;
+    // Both ends are shown again: the new width may take more digits to tell the values apart.
+    minText_ = accepted_.min = ShownText(shown_->min);
+    maxText_ = accepted_.max = ShownText(shown_->max);
     edited_ = false;
     chartShown_ = true;
     return step;
@@ -382,13 +384,18 @@ Histogram ParametricWindowModel::ShownHistogram() const
     return h;
 }
 
+std::string ParametricWindowModel::ShownText(double x) const
+{
+    return ShownNumbersOf(ShownHistogram(), ShownKind()).Text(x);
+}
+
 std::array<std::string, 4> ParametricWindowModel::CharacteristicsGrid() const
 {
     if (!shown_) return {};
     const Histogram h = ShownHistogram();
     const std::span<const double> prob(h.Prob.data(), static_cast<size_t>(h.Bins));
     // Median and mode over the values the table shows, so that they agree with the main window's later.
-    return {StrNaCarku(h.Min), StrNaCarku(h.Max), VypMedian(!pure_, prob, h.Min, h.Max, h.Bins),
+    return {ShownText(h.Min), ShownText(h.Max), VypMedian(!pure_, prob, h.Min, h.Max, h.Bins),
             VypMode(prob, h.Bins, h.Min, h.Max)};
 }
 
@@ -420,7 +427,7 @@ ChartModel ParametricWindowModel::Chart(const MainWindowSettings& main, Colour b
     ChartModel chart;
     chart.titleLines = {dateTime, ChartTitleLine()};
     chart.titleColour = main.colours.chartTitle;
-    const std::vector<std::string> labels = BarLabels(shown, main.index1);
+    const std::vector<std::string> labels = BarLabels(shown, ShownKind(), main.index1);
     for (int i = 0; i < shown.Bins; ++i) {
         chart.main.bars.push_back({shown.Prob[i], main.colours.parametricBars, labels[i]});
     }

@@ -121,6 +121,8 @@ public:
     // It laid out as "Pure Discrete" says: Min/Max the first/last values (midpoints for Discrete).
     Histogram ShownHistogram() const;
     HistogramKind ShownKind() const { return pure_ ? HistogramKind::PureDiscrete : HistogramKind::Discrete; }
+    // A value or end of the shown histogram with the digits that tell its edges and values apart.
+    std::string ShownText(double x) const;
     // StringGrid1 column 1: Xmin, Xmax, Median, Mode.
     std::array<std::string, 4> CharacteristicsGrid() const;
     // The "Char" dialog text.

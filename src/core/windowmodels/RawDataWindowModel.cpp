@@ -5,9 +5,11 @@
 #include <cstdio>
 #include <span>
 
+#include "core/common/NumberDigits.h"
 #include "core/common/NumberText.h"
 #include "core/histogram/Characteristics.h"
 #include "core/histogram/HistogramFile.h"
+#include "core/histogram/HistogramNumbers.h"
 #include "core/localization/MainWindowTexts.h"
 #include "core/localization/MessageNumbers.h"
 #include "core/localization/TextCis.h"
@@ -58,8 +60,8 @@ RawDataStep RawDataWindowModel::LoadData(RawDataSet data, const std::string& nam
     fileName_ = name;
     min_ = data_->dataMin;
     max_ = data_->dataMax;
-    minText_ = readMinText_ = StrNaCarku(min_);
-    maxText_ = readMaxText_ = StrNaCarku(max_);
+    minText_ = readMinText_ = StrNaCarkuExact(min_);
+    maxText_ = readMaxText_ = StrNaCarkuExact(max_);
     return Build();
 }
 
@@ -157,7 +159,7 @@ RawDataStep RawDataWindowModel::LeaveField(RawDataField field)
             return step;
         }
         end = value;
-        text = StrNaCarku(value);
+        text = StrNaCarkuExact(value);
         break;
     }
     case RawDataField::Eps:
@@ -315,7 +317,8 @@ std::array<std::string, 4> RawDataWindowModel::CharacteristicsGrid() const
     const std::optional<morvik::Histogram> h = ShownHistogram();
     if (!h) return {};
     const std::span<const double> prob(h->Prob.data(), static_cast<size_t>(h->Bins));
-    return {StrNaCarku(h->Min), StrNaCarku(h->Max), VypMedian(!pure_, prob, h->Min, h->Max, h->Bins),
+    const ShownNumbers shown = ShownNumbersOf(*h, ShownKind());
+    return {shown.Text(h->Min), shown.Text(h->Max), VypMedian(!pure_, prob, h->Min, h->Max, h->Bins),
             VypMode(prob, h->Bins, h->Min, h->Max)};
 }
 
@@ -350,7 +353,7 @@ ChartModel RawDataWindowModel::Chart(const MainWindowSettings& main, Colour back
                             TextCis(msg::DataFileTitle) + UpToFirstDot(fileName_) + " ( " + dateTime + " )"};
     }
     chart.titleColour = main.colours.chartTitle;
-    const std::vector<std::string> labels = BarLabels(*shown, main.index1);
+    const std::vector<std::string> labels = BarLabels(*shown, ShownKind(), main.index1);
     for (int i = 0; i < shown->Bins; ++i) {
         chart.main.bars.push_back(
             {shown->Prob[static_cast<size_t>(i)], main.colours.parametricBars, labels[static_cast<size_t>(i)]});

@@ -143,8 +143,8 @@ void MainWindow::MultipleExit()
     if (step.message) ShowMessage(*step.message);
     ShowText(multipleEdit_, model_.MultipleText);
     if (!model_.HasHistogram()) return;
-    ShowText(minEdit_, StrNaCarku(model_.ResultHistogram.Min));
-    ShowText(maxEdit_, StrNaCarku(model_.ResultHistogram.Max));
+    ShowText(minEdit_, model_.RangeEndText(RangeEnd::Min));
+    ShowText(maxEdit_, model_.RangeEndText(RangeEnd::Max));
     RedrawHistogram();
     ShowResultGrids();
     SetResultActions(true);
@@ -172,7 +172,7 @@ void MainWindow::QuantileQueryExit()
     const MainWindowModel::QueryStep step = window_.AskQuantile(TextOf(quantileEdit_));
     if (ShowQueryStep(step, quantileEdit_)) return;
     if (step.isOne) ShowText(quantileEdit_, "1");
-    SetCell(quantileGrid_, 0, 1, StrNaCarku(step.quantile));
+    SetCell(quantileGrid_, 0, 1, model_.ValueText(step.quantile));
 }
 
 bool MainWindow::ShowQueryStep(const MainWindowModel::QueryStep& step, QLineEdit* field)
@@ -208,14 +208,13 @@ void MainWindow::ChangeRangeEnd(RangeEnd end)
         edit->setFocus(Qt::OtherFocusReason);
         ShowMessage(*answer.message);
     }
-    const Histogram& result = model_.ResultHistogram;
     if (!answer.changed) {
         // A refused entry shows the current value again; an empty entry or "-" is left as typed.
-        if (answer.message) ShowText(edit, StrNaCarku(end == RangeEnd::Min ? result.Min : result.Max));
+        if (answer.message) ShowText(edit, model_.RangeEndText(end));
         return;
     }
-    ShowText(minEdit_, StrNaCarku(result.Min));
-    ShowText(maxEdit_, StrNaCarku(result.Max));
+    ShowText(minEdit_, model_.RangeEndText(RangeEnd::Min));
+    ShowText(maxEdit_, model_.RangeEndText(RangeEnd::Max));
     RedrawHistogram();
     ShowResultGrids();
     SetResultActions(true);

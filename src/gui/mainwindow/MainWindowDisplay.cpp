@@ -91,8 +91,8 @@ void MainWindow::ShowInputPanel()
     for (int row = 0; row < 3; ++row) SetCell(inputGrid_, row, 1, texts[row]);
     nameEdit_->setText(QString::fromStdString(model_.Name));
     if (model_.HasHistogram()) {
-        ShowText(minEdit_, StrNaCarku(model_.ResultHistogram.Min));
-        ShowText(maxEdit_, StrNaCarku(model_.ResultHistogram.Max));
+        ShowText(minEdit_, model_.RangeEndText(RangeEnd::Min));
+        ShowText(maxEdit_, model_.RangeEndText(RangeEnd::Max));
     } else {
         ShowText(minEdit_, "");
         ShowText(maxEdit_, "");

@@ -110,6 +110,31 @@ TEST(NumberText, FileNumbersAreShortestTextsWithAPointThatReadBackExactly)
     }
 }
 
+// A range end a user may retype shows six digits where they read back to the same double, more where not.
+TEST(NumberText, ExactDisplayTextReadsBackTheSameDouble)
+{
+    const std::pair<double, const char*> cases[] = {
+        {0, "0.00000"},           {0.1, "0.100000"},
+        {-2.5, "-2.50000"},       {1e-7, "1.00000E-07"},
+        {235000123, "235000123"}, {1234567.1, "1234567.1"},
+        {1000002.5, "1000002.5"}, {0.1 + 0.2, "0.30000000000000004"},
+    };
+    for (auto [x, text] : cases) EXPECT_EQ(StrNaCarkuExact(x), text) << ShortestText(x);
+
+    std::mt19937_64 random(11);
+    std::uniform_real_distribution<double> mantissa(-10, 10);
+    std::uniform_int_distribution<int> exponent(-300, 300), digits(1, 17);
+    for (int i = 0; i < 20000; ++i) {
+        // Data as typed (a few digits) and as computed (all of them).
+        const double computed = mantissa(random) * std::pow(10.0, exponent(random));
+        const double typed = ParseDouble(StrNaCarku1Digits(computed, digits(random))).value_or(0);
+        for (double x : {computed, typed}) {
+            const std::string text = StrNaCarkuExact(x);
+            ASSERT_EQ(ParseDouble(text), x) << text;
+        }
+    }
+}
+
 // Values a step apart get the digits that tell them apart: six at least, more where six show neighbours alike.
 TEST(NumberText, DigitsTellNeighbouringValuesApart)
 {

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include "core/common/NumberText.h"
+#include "core/distribution/DistributionFunctionModel.h"
 #include "core/histogram/HistogramFile.h"
 #include "core/histogram/HistogramNumbers.h"
 #include "core/localization/CharacteristicLabels.h"
@@ -250,6 +251,21 @@ TEST_F(MainWindowFixture, ShownNumbersTellTheEdgesApart)
     const std::array<std::string, 5> grid = model.Current.ResultGridTexts();
     EXPECT_EQ(ParseDouble(grid[1]), 1000000.5);
     EXPECT_EQ(ParseDouble(grid[2]), 1000002.5);
+    EXPECT_EQ(ParseDouble(model.Current.RangeEndText(RangeEnd::Min)), 1000000.5);
+    EXPECT_EQ(ParseDouble(model.Current.RangeEndText(RangeEnd::Max)), 1000002.5);
+
+    // The distribution function's table and axis labels of the same histogram.
+    const DistributionFunctionModel function(model.Current.ResultHistogram, model.Current.Kind, "million");
+    std::vector<std::string> xs;
+    for (const DistributionTableRow& row : function.TableRows()) xs.push_back(row[1]);
+    xs.erase(xs.begin());  // the heading
+    ASSERT_EQ(xs.size(), 7u);
+    EXPECT_EQ(ParseDouble(xs.front()), 1000000.0);
+    std::sort(xs.begin(), xs.end());
+    EXPECT_EQ(std::unique(xs.begin(), xs.end()), xs.end()) << "x values alike";
+    const ChartModel functionChart = function.Chart({});
+    ASSERT_EQ(functionChart.main.bars.size(), 3u);
+    EXPECT_EQ(functionChart.main.bars[0].label, "1000000.5");
 
     // Six digits stay where they tell everything apart.
     ASSERT_FALSE(model.OpenChosenHistogram(loads, root).has_value());

@@ -7,6 +7,7 @@
 #include "core/localization/Forms.h"
 #include "core/localization/TextCis.h"
 #include "core/parametric/ParametricDisplay.h"
+#include "core/statlib/NumberParse.h"
 #include "core/windowmodels/ParametricWindowModel.h"
 
 namespace morvik {
@@ -245,6 +246,21 @@ TEST_F(ParametricWindowModelTest, RangeEditsLayTheSameProbabilitiesOverANewRange
     EXPECT_EQ(handed->outerMin, 0);
 }
 
+// A range where six digits show every value alike: the fields, the grid and the axis labels show more.
+TEST_F(ParametricWindowModelTest, ARangeOfCloseLargeValuesShowsTheDigitsThatTellThemApart)
+{
+    EXPECT_TRUE(Enter(F::Max, "1000003").messages.empty());
+    EXPECT_TRUE(Enter(F::Min, "1000000").messages.empty());
+    EXPECT_EQ(ParseDouble(model.Text(F::Min)), 1000000.0);
+    EXPECT_EQ(ParseDouble(model.Text(F::Max)), 1000003.0);
+    const std::array<std::string, 4> grid = model.CharacteristicsGrid();
+    const Histogram h = model.ShownHistogram();
+    EXPECT_NEAR(ParseDouble(grid[0]).value_or(0), h.Min, h.Width / 2);
+    EXPECT_NEAR(ParseDouble(grid[1]).value_or(0), h.Max, h.Width / 2);
+    const std::vector<std::string> labels = BarLabels(h, model.ShownKind(), false);
+    for (size_t i = 1; i < labels.size(); ++i) ASSERT_NE(labels[i - 1], labels[i]) << i;
+}
+
 TEST_F(ParametricWindowModelTest, PureDiscreteLaysTheValuesOnTheRangeEnds)
 {
     Enter(F::Intervals, "4");
@@ -302,8 +318,8 @@ TEST(ParametricDisplay, BarLabelsByIndexOrValue)
     h.Width = 2;
     h.Prob[0] = 0.25;
     h.Prob[1] = 0.75;
-    EXPECT_EQ(BarLabels(h, true), (std::vector<std::string>{"0", "1"}));
-    EXPECT_EQ(BarLabels(h, false)[1], StrBottomGraf(0.75, 3));
+    EXPECT_EQ(BarLabels(h, HistogramKind::Discrete, true), (std::vector<std::string>{"0", "1"}));
+    EXPECT_EQ(BarLabels(h, HistogramKind::Discrete, false)[1], StrBottomGraf(0.75, 3));
 }
 
 TEST(ParametricDisplay, KeyFiltersOfTheFields)

@@ -131,12 +131,30 @@ TEST(RawDataWindowModel, AllValuesEqualAreRefused)
 
 TEST(RawDataWindowModel, TheRangeKeepsTheDataDigits)
 {
-    // Both ends read "1.23457E+06" in six digits; the build uses the data's own Min and Max.
+    // Six digits would show both ends as "1.23457E+06". The fields show the data's own ends, so that a field
+    // retyped as it stands builds the same histogram, and the grid and the axis labels tell the values apart.
     RawDataWindowModel model;
     EXPECT_TRUE(model.LoadData(DataOf({1234567.1, 1234567.5, 1234567.9}), "d.txt").messages.empty());
-    EXPECT_EQ(model.Text(RawDataField::Min), model.Text(RawDataField::Max));
+    EXPECT_EQ(model.Text(RawDataField::Min), "1234567.1");
+    EXPECT_EQ(model.Text(RawDataField::Max), "1234567.9");
     ASSERT_TRUE(model.Histogram());
-    EXPECT_EQ(model.Histogram()->frequency[0], 1.0 / 3);
+    const RawHistogram built = *model.Histogram();
+    EXPECT_EQ(built.frequency[0], 1.0 / 3);
+    for (RawDataField field : {RawDataField::Min, RawDataField::Max}) {
+        model.EditText(field, model.Text(field));
+        EXPECT_TRUE(model.LeaveField(field).messages.empty());
+        ASSERT_TRUE(model.Histogram());
+        EXPECT_EQ(model.Histogram()->min, built.min);
+        EXPECT_EQ(model.Histogram()->max, built.max);
+        EXPECT_EQ(model.Histogram()->frequency, built.frequency);
+    }
+    model.EditText(RawDataField::Intervals, "3");
+    model.LeaveField(RawDataField::Intervals);
+    const std::array<std::string, 4> grid = model.CharacteristicsGrid();
+    EXPECT_NE(grid[0], grid[1]);
+    const ChartModel chart = model.Chart({}, 0xFFFFFF, {}, "");
+    ASSERT_EQ(chart.main.bars.size(), 3u);
+    EXPECT_NE(chart.main.bars[0].label, chart.main.bars[1].label);
 }
 
 // Data near both ends of the doubles: the range between them overflows. The window says so, and builds no

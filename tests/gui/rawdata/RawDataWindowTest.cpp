@@ -42,6 +42,7 @@
 #include "core/rawdata/RawHistogram.h"
 #include "core/rawdata/TypedRawData.h"
 #include "core/shell/WindowPlacement.h"
+#include "core/statlib/NumberParse.h"
 #include "dialogs/ScriptedDialogSeam.h"
 #include "gui/chart/ChartView.h"
 #include "gui/kit/IntervalTableView.h"
@@ -130,8 +131,9 @@ private slots:
         QCOMPARE(f.Cell("StringGrid3", 0, 1), QString("     2000"));
         QCOMPARE(f.Cell("StringGrid3", 1, 1), Q(StrNaCarku(data.mean)));
         QCOMPARE(f.Edit("EdNazev")->text(), QString("normal-2000.txt"));
-        QCOMPARE(f.Edit("EdMin")->text(), Q(StrNaCarku(data.dataMin)));
-        QCOMPARE(f.Edit("EdMax")->text(), Q(StrNaCarku(data.dataMax)));
+        // The range fields read back as the data's own ends.
+        QCOMPARE(ParseDouble(f.Edit("EdMin")->text().toStdString()), std::optional<double>(data.dataMin));
+        QCOMPARE(ParseDouble(f.Edit("EdMax")->text().toStdString()), std::optional<double>(data.dataMax));
         QVERIFY(f.Find<ChartView>("Chart1L")->isVisible());
         QCOMPARE(f.Chart().main.bars.size(), size_t(128));
         double sum = 0;
