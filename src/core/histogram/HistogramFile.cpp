@@ -70,7 +70,8 @@ Geometry GeometryFromEdges(int bins, HistogramKind kind, double min, double max)
     if (kind == HistogramKind::Discrete) {
         g.Width = g.Range / bins;
         g.Min = min + g.Width / 2;
-        g.Max = max - g.Width / 2;
+        // One interval has one midpoint: worked out from each edge, the two could round an ulp apart, Min above Max.
+        g.Max = bins == 1 ? g.Min : max - g.Width / 2;
     } else {
         g.Min = min;
         g.Max = max;

@@ -1,4 +1,5 @@
 // What fuzzing found, each from its failing input (kept in fuzz/corpus too, where CI's fuzz runs replay it).
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -41,22 +42,35 @@ TEST(FuzzFindings, TheAbsoluteValueOfOverflowedValuesLeavesThemAsTheyAre)
     }
 }
 
-// A single Pure Discrete value moved to 0 (its Min typed as "0" or "-0") was saved as Min=0.0, Max=0.0, a file
-// the reader then refused as having no range. A single value has no range to lack: the file opens again.
-TEST(FuzzFindings, ASingleValueMovedToZeroSavesToAFileThatOpens)
+// A histogram of one value or one interval, moved by typing its Min, was saved to a file the reader refused:
+// - a single Pure Discrete value moved to 0 ("0" or "-0") as Min=0.0, Max=0.0, refused as having no range;
+// - one Discrete interval of width 2 moved to 0.999999, whose midpoint the reader worked out from each edge, the
+//   one from the upper edge an ulp below the other ("Min > Max").
+// Both files open again, with the one value where it was moved.
+TEST(FuzzFindings, OneValueOrIntervalMovedAnywhereSavesToAFileThatOpens)
 {
-    for (const char* typed : {"0", "-0"}) {
+    struct Case {
+        HistogramKind kind;
+        double width;
+        const char* typed;
+    };
+    const Case cases[] = {
+        {HistogramKind::PureDiscrete, 1, "0"},         {HistogramKind::PureDiscrete, 1, "-0"},
+        {HistogramKind::Discrete, 2, ".999999"},       {HistogramKind::Discrete, 2, "0"},
+        {HistogramKind::Discrete, 0.1, "-123456.789"},
+    };
+    for (const Case& c : cases) {
         MainModel model;
-        Histogram single = test::MakeHistogram(1, 1, {1}, 6);
-        ASSERT_FALSE(model.PublishResult(single, HistogramKind::PureDiscrete, "single.dis"));
-        ASSERT_TRUE(model.SetRangeEnd(RangeEnd::Min, typed).changed);
-        const std::string file = HistogramFileText("single.dis", model.ResultHistogram, model.Kind);
+        ASSERT_FALSE(model.PublishResult(test::MakeHistogram(1, c.width, {1}, 6), c.kind, "one.dis"));
+        ASSERT_TRUE(model.SetRangeEnd(RangeEnd::Min, c.typed).changed);
+        const double moved = model.ResultHistogram.Min;
+        const std::string file = HistogramFileText("one.dis", model.ResultHistogram, model.Kind);
         const HistogramRead back = ParseHistogramText(file, ReaderMode::Main, HistogramKind::PureDiscrete);
-        ASSERT_TRUE(back.ok()) << typed << ": " << back.message->text;
-        EXPECT_EQ(back.kind, HistogramKind::PureDiscrete);
+        ASSERT_TRUE(back.ok()) << c.typed << ": " << back.message->text;
+        EXPECT_EQ(back.kind, c.kind);
         EXPECT_EQ(back.histogram.Bins, 1);
-        EXPECT_EQ(back.histogram.Min, 0);
-        EXPECT_EQ(back.histogram.Max, 0);
+        EXPECT_NEAR(back.histogram.Min, moved, 1e-12 * std::max(1.0, std::fabs(moved))) << c.typed;
+        EXPECT_EQ(back.histogram.Max, back.histogram.Min) << c.typed;
         EXPECT_EQ(back.histogram.Prob[0], 1);
     }
 }
