@@ -10,6 +10,7 @@
 #include "core/localization/MainWindowTexts.h"
 #include "gui/kit/Named.h"
 #include "gui/kit/QtText.h"
+#include "gui/kit/StableLayout.h"
 
 namespace morvik {
 
@@ -52,6 +53,7 @@ void ChartOptions::ApplyLanguage(Language language) const
 {
     const std::array<std::string, 2> items = CBValIndItems(language);
     for (int item = 0; item < 2; ++item) CBValInd->setItemText(item, ToQString(items[static_cast<size_t>(item)]));
+    KeepWidthOfItems({CBValInd, CBMarks});
 }
 
 ChartOptions MakeChartOptions(QWidget* parent)

@@ -45,6 +45,7 @@
 #include "gui/kit/NumericKeyFilter.h"
 #include "gui/kit/QtText.h"
 #include "gui/kit/Screen.h"
+#include "gui/kit/StableLayout.h"
 #include "gui/rawdata/CharValueWindow.h"
 #include "gui/rawdata/FitRankingWindow.h"
 #include "gui/rawdata/RawListingModel.h"
@@ -440,6 +441,7 @@ std::optional<PublishedResult> RawDataWindow::TakeResult()
 void RawDataWindow::ApplyLanguage(Language language)
 {
     ChartWindow::ApplyLanguage(language);
+    KeepWidthOfItems({CBMetodaOdhadu});
     GroupBox3->setTitle(ToQString(TextCis(msg::TypedDataCaption, language)));
     if (rankingWindow_) rankingWindow_->ApplyLanguage(language);
     if (charValueWindow_) charValueWindow_->ApplyLanguage(language);

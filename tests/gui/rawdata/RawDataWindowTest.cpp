@@ -521,7 +521,7 @@ private slots:
     }
 
     // At its default size and at its least size the window gives the chart a useful height, at least a third of
-    // the window, below a whole title; every column of its tables is in view.
+    // the window, below a whole title; every column of its tables and every list's item is in view.
     void theChartAndEveryColumnHaveRoom()
     {
         RawDataFixture f;
@@ -542,6 +542,11 @@ private slots:
             for (const QAbstractItemView* table : f.window.findChildren<QAbstractItemView*>()) {
                 if (!table->isVisible() || table->objectName().isEmpty()) continue;
                 QVERIFY2(table->horizontalScrollBar()->maximum() == 0, qPrintable(where + " " + table->objectName()));
+            }
+            // Every list shows its chosen item whole (the chart row's last one was cut to its arrow).
+            for (const QComboBox* list : f.window.findChildren<QComboBox*>()) {
+                if (!list->isVisible()) continue;
+                QVERIFY2(list->width() >= list->sizeHint().width(), qPrintable(where + " " + list->objectName()));
             }
         }
     }
