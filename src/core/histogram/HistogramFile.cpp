@@ -232,10 +232,9 @@ void ParseInto(std::string_view content, ReaderMode mode, HistogramRead& read)
     if (h.Min > h.Max) throw Error(FormatText(msg::MinAboveMax, ShortestText(h.Min)) + ShortestText(h.Max));
     // A file without a range (both of its numbers zero) is refused. The rule looks at the numbers as the file
     // writes them: one Discrete interval from -1 to 1 has both midpoints at 0, a histogram the program itself
-    // makes (by moving a range) and saves, and its file must open again. A single Pure Discrete value has no range
-    // to lack: at 0 (where moving its Min or Max puts it) it is a value like any other.
-    const bool singleValue = read.kind != HistogramKind::Discrete && h.Bins == 1;
-    if (min == 0 && max == 0 && !singleValue) throw Error("Min=0 a Max=0");
+    // makes (by moving a range) and saves, and its file must open again. One value or one interval has no range
+    // to lack: at 0 (where moving its Min or Max puts it, even with no width) it is a histogram like any other.
+    if (min == 0 && max == 0 && h.Bins != 1) throw Error("Min=0 a Max=0");
 }
 
 std::string TooLargeText(const std::string& path)

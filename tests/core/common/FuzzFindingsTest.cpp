@@ -43,7 +43,8 @@ TEST(FuzzFindings, TheAbsoluteValueOfOverflowedValuesLeavesThemAsTheyAre)
 }
 
 // A histogram of one value or one interval, moved by typing its Min, was saved to a file the reader refused:
-// - a single Pure Discrete value moved to 0 ("0" or "-0") as Min=0.0, Max=0.0, refused as having no range;
+// - a single Pure Discrete value, or one Discrete interval without width, moved to 0 ("0" or "-0") as Min=0.0,
+//   Max=0.0, refused as having no range;
 // - one Discrete interval of width 2 moved to 0.999999, whose midpoint the reader worked out from each edge, the
 //   one from the upper edge an ulp below the other ("Min > Max").
 // Both files open again, with the one value where it was moved.
@@ -58,6 +59,7 @@ TEST(FuzzFindings, OneValueOrIntervalMovedAnywhereSavesToAFileThatOpens)
         {HistogramKind::PureDiscrete, 1, "0"},         {HistogramKind::PureDiscrete, 1, "-0"},
         {HistogramKind::Discrete, 2, ".999999"},       {HistogramKind::Discrete, 2, "0"},
         {HistogramKind::Discrete, 0.1, "-123456.789"},
+        {HistogramKind::Discrete, 0, "-0"},
     };
     for (const Case& c : cases) {
         MainModel model;

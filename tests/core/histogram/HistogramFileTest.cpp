@@ -104,7 +104,7 @@ TEST(HistogramFile, RefusesBrokenFilesWithTheirMessages)
         {replace("Total=6", "Total=7"), FormatText(17, "6") + "7"},
         {replace("[Bins]\r\n1\r\n2\r\n3", "[Bins]\r\n1\r\n2\r\n0\r\n3"), FormatText(18, "3") + "4"},
         {replace("Min=0", "Min=12"), FormatText(19, "11.666666666666666") + "10.333333333333334"},
-        {DisText("Discrete", "0", "0", 1, 5, {5}), "Min=0 a Max=0"},
+        {DisText("Discrete", "0", "0", 2, 5, {2, 3}), "Min=0 a Max=0"},
         {DisText("Pure Discrete", "0", "0", 2, 5, {2, 3}), "Min=0 a Max=0"},
     };
     for (const auto& [text, message] : cases) EXPECT_EQ(Refusal(text), message) << text;
@@ -181,8 +181,9 @@ TEST(HistogramFile, SavedHistogramReadsBackBitForBit)
         {"Discrete", "-0.1", "0.2", {3, 1, 0, 2, 9, 1, 1}, "-0.1", "0.2"},
         // One interval centred on 0 (both midpoints 0, a range moved there): its file opens again.
         {"Discrete", "-1", "1", {5}, "-1.0", "1.0"},
-        // So is a single value moved to 0.
+        // So do a single value and an interval without width, moved to 0.
         {"Pure Discrete", "0", "0", {5}, "0.0", "0.0"},
+        {"Discrete", "0", "0", {5}, "0.0", "0.0"},
         {"Pure Discrete", "-1.5E-300", "4.5E-300", {1, 1, 1, 1, 1}, "-1.5E-300", "4.5E-300"},
         // Intervals of 5E+307: the upper edge may be written as a neighbouring double that gives the same
         // histogram (Max + Width / 2 rounds at the width's ulp, 4E+291).
