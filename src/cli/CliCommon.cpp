@@ -9,8 +9,6 @@
 #include "core/histogram/HistogramFile.h"
 #include "core/histogram/HistogramNumbers.h"
 #include "core/histogram/Multiple.h"
-#include "core/localization/MessageNumbers.h"
-#include "core/localization/TextCis.h"
 
 namespace morvik::cli {
 
@@ -149,8 +147,8 @@ LoadedHistogram LoadHistogram(const std::string& path, const std::optional<std::
     }
     loaded.result = ScaleHistogram(loaded.input, a);
     TrimEmptyEnds(loaded.result);
-    // A multiple that overflows the histogram's values is refused as the main window refuses it.
-    if (!IsFiniteHistogram(loaded.result, loaded.kind)) loaded.message = Message::Error(TextCis(msg::Overflow));
+    // A multiple that overflows or underflows the histogram's values is refused as the main window refuses it.
+    if (auto refusal = RefusalOfResult(loaded.input, loaded.result, loaded.kind)) loaded.message = refusal;
     return loaded;
 }
 

@@ -10,8 +10,6 @@
 #include "core/histogram/MainModel.h"
 #include "core/histogram/Queries.h"
 #include "core/localization/FileMessages.h"
-#include "core/localization/MessageNumbers.h"
-#include "core/localization/TextCis.h"
 
 namespace morvik::cli {
 namespace {
@@ -81,7 +79,7 @@ int Abs(std::vector<std::string> args)
     LoadedHistogram h = LoadHistogram(path, std::nullopt);
     if (h.message) return Refuse(*h.message);
     Histogram absolute = AbsoluteValueHistogram(h.result, h.kind);
-    if (!IsFiniteHistogram(absolute, h.kind)) return Refuse(Message::Error(TextCis(msg::Overflow)));
+    if (auto refusal = RefusalOfResult(h.result, absolute, h.kind)) return Refuse(*refusal);
     if (auto failure = WriteHistogramFile(*out, absolute, h.kind)) return Refuse(*failure);
     return PrintJson(HistogramJson(h.name, absolute, h.kind, h.frequencySum, absolute.Total));
 }

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/common/NumberDigits.h"
+#include "core/localization/MessageNumbers.h"
+#include "core/localization/TextCis.h"
 
 namespace morvik {
 
@@ -44,6 +47,17 @@ bool IsFiniteHistogram(const Histogram& h, HistogramKind kind)
         if (!std::isfinite(h.Prob[i])) return false;
     }
     return true;
+}
+
+std::optional<Message> RefusalOfResult(const Histogram& before, const Histogram& after, HistogramKind kind)
+{
+    if (!IsFiniteHistogram(after, kind)) return Message::Error(TextCis(msg::Overflow));
+    // A single Pure Discrete value has no spacing to lose.
+    const bool spaced = after.Bins > 1 || kind == HistogramKind::Discrete;
+    constexpr double smallest = std::numeric_limits<double>::min();
+    if (spaced && std::fabs(before.Width) >= smallest && !(std::fabs(after.Width) >= smallest))
+        return Message::Error(TextCis(msg::Underflow));
+    return std::nullopt;
 }
 
 }  // namespace morvik

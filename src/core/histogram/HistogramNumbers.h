@@ -1,7 +1,9 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <utility>
 
+#include "core/common/Message.h"
 #include "core/histogram/Histogram.h"
 
 namespace morvik {
@@ -20,6 +22,12 @@ ShownNumbers ShownNumbersOf(const Histogram& histogram, HistogramKind kind);
 // True when every number of the histogram is a real number: Min, Max, Range, Width, the outer edges of a Discrete
 // histogram and their distance, Total and every probability. No other histogram is shown, saved or handed on.
 bool IsFiniteHistogram(const Histogram& histogram, HistogramKind kind);
+
+// Why `after`, worked out from `before` (a multiple, a moved end, an absolute value), may not be shown: message
+// 141 when a number of it is not finite; message 650 when its width underflowed below the smallest normal double
+// while `before` had one, since its values would merge (a file of them reads back elsewhere, or not at all).
+// Nothing when it may be shown and saved.
+std::optional<Message> RefusalOfResult(const Histogram& before, const Histogram& after, HistogramKind kind);
 
 // The same histogram as every computation sees it: Bins, Min, Max, Width, Total and each probability, bit for bit.
 // Range is left out: no computation reads it, and a file read back may round it one ulp apart.

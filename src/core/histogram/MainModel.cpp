@@ -51,8 +51,9 @@ std::optional<Message> MainModel::OpenHistogramFile(const std::string& path,
     MultipleText = "1.00";
     if (reopenMultipleText) {
         MultipleCheck check = CheckMultiple(*reopenMultipleText, Kind);
-        // A stored multiple that would overflow the histogram's values is not taken: the file opens at 1.
-        if (!check.message && IsFiniteHistogram(Scaled(InputHistogram, check.multiple), Kind)) {
+        // A stored multiple that would overflow or underflow the histogram's values is not taken: the file opens
+        // at 1.
+        if (!check.message && !RefusalOfResult(InputHistogram, Scaled(InputHistogram, check.multiple), Kind)) {
             MultipleA = check.multiple;
             MultipleText = *reopenMultipleText;
         }
@@ -65,11 +66,13 @@ std::optional<Message> MainModel::OpenHistogramFile(const std::string& path,
 std::optional<Message> MainModel::SetMultiple(const std::string& text)
 {
     MultipleCheck check = CheckMultiple(text, Kind);
-    // A multiple under which a value, width or probability is no longer a real number is refused: the
-    // histogram and the multiple stay as they were.
-    if (HasHistogram() && !IsFiniteHistogram(Scaled(InputHistogram, check.multiple), Kind)) {
-        Query = QueryMode::None;
-        return OverflowMessage();
+    // A multiple under which a value, width or probability is no longer a real number, or the values merge, is
+    // refused: the histogram and the multiple stay as they were.
+    if (HasHistogram()) {
+        if (auto refusal = RefusalOfResult(InputHistogram, Scaled(InputHistogram, check.multiple), Kind)) {
+            Query = QueryMode::None;
+            return refusal;
+        }
     }
     MultipleA = check.multiple;
     MultipleText = check.text;
@@ -121,8 +124,10 @@ MainModel::RangeAnswer MainModel::SetRangeEnd(RangeEnd end, const std::string& t
     if (!change.changed) return answer;
     // The input stays the histogram at multiple 1, so that a later multiple applies to the moved histogram.
     Histogram input = ScaleHistogram(change.result, 1 / MultipleA);
-    if (!IsFiniteHistogram(change.result, Kind) || !IsFiniteHistogram(input, Kind)) {
-        answer.message = OverflowMessage();
+    auto refusal = RefusalOfResult(ResultHistogram, change.result, Kind);
+    if (!refusal) refusal = RefusalOfResult(change.result, input, Kind);
+    if (refusal) {
+        answer.message = refusal;
         return answer;
     }
     ResultHistogram = change.result;
@@ -135,9 +140,9 @@ std::optional<Message> MainModel::TakeAbsoluteValue()
 {
     if (!AbsoluteValueEnabled()) return std::nullopt;
     Histogram absolute = AbsoluteValueHistogram(ResultHistogram, Kind);
-    if (!IsFiniteHistogram(absolute, Kind)) {
+    if (auto refusal = RefusalOfResult(ResultHistogram, absolute, Kind)) {
         Query = QueryMode::None;
-        return OverflowMessage();
+        return refusal;
     }
     ResultHistogram = absolute;
     InputHistogram = ResultHistogram;

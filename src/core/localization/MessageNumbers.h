@@ -122,6 +122,7 @@ inline constexpr int UnusableParameters = 507;                 // the distributi
 inline constexpr int ZeroConstant = 508;                       // division by zero, constant C = 0
 inline constexpr int ConditionFailed = 509;                    // "Condition not met ", the condition follows
 inline constexpr int RepeatedKeyword = 600;                    // a histogram file header repeats a keyword (%s)
+inline constexpr int Underflow = 650;                          // a histogram's width underflowed: no spacing left
 inline constexpr int CharValueTooFewValues = 690;              // V_X unknown needs three test results; n follows
 inline constexpr int CharValueNonPositiveValue = 691;          // a lognormal characteristic value of a value <= 0
 inline constexpr int CharValueInvalidVx = 692;                 // the known V_X is not a number > 0

@@ -1,6 +1,9 @@
 // What fuzzing found, each from its failing input (kept in fuzz/corpus too, where CI's fuzz runs replay it).
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <optional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -58,8 +61,7 @@ TEST(FuzzFindings, OneValueOrIntervalMovedAnywhereSavesToAFileThatOpens)
     const Case cases[] = {
         {HistogramKind::PureDiscrete, 1, "0"},         {HistogramKind::PureDiscrete, 1, "-0"},
         {HistogramKind::Discrete, 2, ".999999"},       {HistogramKind::Discrete, 2, "0"},
-        {HistogramKind::Discrete, 0.1, "-123456.789"},
-        {HistogramKind::Discrete, 0, "-0"},
+        {HistogramKind::Discrete, 0.1, "-123456.789"}, {HistogramKind::Discrete, 0, "-0"},
     };
     for (const Case& c : cases) {
         MainModel model;
@@ -74,6 +76,52 @@ TEST(FuzzFindings, OneValueOrIntervalMovedAnywhereSavesToAFileThatOpens)
         EXPECT_NEAR(back.histogram.Min, moved, 1e-12 * std::max(1.0, std::fabs(moved))) << c.typed;
         EXPECT_EQ(back.histogram.Max, back.histogram.Min) << c.typed;
         EXPECT_EQ(back.histogram.Prob[0], 1);
+    }
+}
+
+// A multiple or a moved end could make a histogram's width underflow: a huge multiple, then a range moved to a
+// tiny one, left the histogram at multiple 1 with no width at all, and A = 0 (read as 1) then showed every value
+// at 0 and saved a file the reader refused. Each such step is now refused with the underflow message and leaves
+// the histogram as it was; what is shown still saves to a file that reads back.
+TEST(FuzzFindings, AWidthThatWouldUnderflowIsRefused)
+{
+    SetLanguage(Language::English);
+    struct Step {
+        char field;  // 'A' multiple, 'N' Min, 'M' Max
+        const char* text;
+    };
+    struct Case {
+        double min, width;
+        std::vector<Step> steps;  // the last one is refused
+    };
+    const Case cases[] = {
+        {-9936796180996460544.0,
+         4.0924331605964e+32,
+         {{'A', "-2.69747E+48"}, {'N', "-4.706506014194E-284"}, {'M', "0"}}},
+        {1e-305, 1e-305, {{'A', "0.0001"}}},
+        {1, 1, {{'N', "0"}, {'M', "1E-310"}}},
+    };
+    for (const Case& c : cases) {
+        MainModel model;
+        ASSERT_FALSE(
+            model.PublishResult(test::MakeHistogram(c.min, c.width, {0.5, 0.5}), HistogramKind::Discrete, "two.dis"));
+        for (size_t i = 0; i < c.steps.size(); ++i) {
+            const Step& step = c.steps[i];
+            const Histogram before = model.ResultHistogram;
+            std::optional<Message> message;
+            if (step.field == 'A') message = model.SetMultiple(step.text);
+            else message = model.SetRangeEnd(step.field == 'N' ? RangeEnd::Min : RangeEnd::Max, step.text).message;
+            const bool last = i + 1 == c.steps.size();
+            EXPECT_EQ(message.has_value(), last) << step.text;
+            if (!last) continue;
+            ASSERT_TRUE(message.has_value());
+            EXPECT_EQ(message->text, TextCis(650)) << step.text;
+            EXPECT_TRUE(model.ResultHistogram == before) << step.text;
+        }
+        (void)model.SetMultiple("0");  // read as 1 with its message: the histogram at multiple 1 still has its width
+        EXPECT_GE(model.ResultHistogram.Width, std::numeric_limits<double>::min());
+        const std::string file = HistogramFileText("two.dis", model.ResultHistogram, model.Kind);
+        EXPECT_TRUE(ParseHistogramText(file, ReaderMode::Main, HistogramKind::Discrete).ok()) << file;
     }
 }
 
