@@ -151,6 +151,13 @@ TEST(CliFiles, SaveKeepsEveryDigitAndTooWideRangesAreRefused)
     CliRun query = RunCli({"query", wide, "--x", "0"});
     EXPECT_EQ(query.exitCode, 2);
     EXPECT_EQ(query.err, TextCis(141, Language::English) + "\n");
+
+    // A multiple under which the width underflows is refused as well: the values would merge.
+    const std::string tiny = folder.Write("tiny.dis", DisText("Discrete", "0", "3e-305", 3, 4, {1, 2, 1}));
+    CliRun shown = RunCli({"show", tiny, "--multiple", "0.0001"});
+    EXPECT_EQ(shown.exitCode, 2);
+    EXPECT_EQ(shown.err, TextCis(650, Language::English) + "\n");
+    EXPECT_EQ(RunCli({"show", tiny}).exitCode, 0);
 }
 
 TEST(CliHelp, HelpListsTheCommands)
