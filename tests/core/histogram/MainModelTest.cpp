@@ -1,5 +1,14 @@
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <string>
+
 #include <gtest/gtest.h>
 
+#include "core/common/NumberDigits.h"
+#include "core/common/NumberText.h"
+#include "core/histogram/HistogramFile.h"
+#include "core/histogram/HistogramNumbers.h"
 #include "core/histogram/MainModel.h"
 #include "core/localization/TextCis.h"
 #include "support/TestFiles.h"
@@ -117,4 +126,69 @@ TEST(MainModel, NothingLoadedRefusesNothingAndCrashesNowhere)
     model.TakeAbsoluteValue();
     EXPECT_EQ(model.InputPanelTexts(), (std::array<std::string, 3>{" 0", " 0", " ??"}));
     EXPECT_EQ(model.CharacteristicsDialogText(), TextCis(215));
+}
+
+// Random histograms of both kinds, of any size and scale, with empty intervals, under random sequences of
+// multiples, moved ends and absolute values: whatever the main window shows after each step is finite and its file
+// opens again, close to it at once and bit for bit from then on. (Single values and intervals moved to 0, one
+// interval whose midpoint rounded two ways, and widths that underflowed once gave files the program refused.)
+TEST(MainModel, WhateverTheCommandsShowSavesToAFileThatOpens)
+{
+    std::mt19937_64 random(2026);
+    std::uniform_int_distribution<int> decade(-300, 300), digits(1, 17), step(0, 4), quarter(0, 3);
+    std::uniform_int_distribution<int> whole(-20, 20), fewBins(1, 4), anyBins(1, 1024);
+    std::uniform_real_distribution<double> mantissa(-10, 10), positive(0.1, 10);
+    // Half the numbers at the ends of the doubles' scale, where widths overflow and underflow.
+    auto number = [&] {
+        const int d = decade(random);
+        return mantissa(random) * std::pow(10.0, quarter(random) < 2 ? d : (d < 0 ? -250 : 250) + d / 6);
+    };
+    for (int trial = 0; trial < 2000; ++trial) {
+        Histogram h;
+        h.Bins = quarter(random) == 0 ? anyBins(random) : fewBins(random);
+        h.Min = number();
+        h.Width = positive(random) * std::pow(10.0, decade(random));
+        h.Max = h.Min + (h.Bins - 1) * h.Width;
+        const HistogramKind kind = quarter(random) < 2 ? HistogramKind::Discrete : HistogramKind::PureDiscrete;
+        h.Range = kind == HistogramKind::Discrete ? h.Bins * h.Width : h.Max - h.Min;
+        h.Total = 100;
+        double sum = 0;
+        for (int i = 0; i < h.Bins; ++i) sum += h.Prob[i] = quarter(random) == 0 ? 0.0 : positive(random);
+        if (sum == 0) sum = h.Prob[0] = 1;
+        for (int i = 0; i < h.Bins; ++i) h.Prob[i] /= sum;
+        MainModel model;
+        if (model.PublishResult(h, kind, "x.dis")) continue;  // an overflow in the making
+        std::string trail = "bins " + std::to_string(h.Bins) + " kind " + std::to_string(static_cast<int>(kind)) +
+                            " min " + ShortestText(h.Min) + " width " + ShortestText(h.Width);
+        for (int i = 0; i < 8; ++i) {
+            const std::string text = StrNaCarku1Digits(number(), digits(random));
+            switch (step(random)) {
+            case 0: (void)model.SetMultiple(text), trail += " A" + text; break;
+            case 1: (void)model.SetRangeEnd(RangeEnd::Min, text), trail += " N" + text; break;
+            case 2: (void)model.SetRangeEnd(RangeEnd::Max, text), trail += " M" + text; break;
+            case 3: {
+                // Whole numbers: a Pure Discrete end, 0, and a multiple that shows again what the input kept.
+                const std::string typed = std::to_string(whole(random));
+                const int which = quarter(random);
+                if (which == 0) (void)model.SetMultiple(typed), trail += " A" + typed;
+                else
+                    (void)model.SetRangeEnd(which == 1 ? RangeEnd::Min : RangeEnd::Max, typed),
+                        trail += " end " + typed;
+                break;
+            }
+            default: (void)model.TakeAbsoluteValue(), trail += " absH"; break;
+            }
+            const Histogram& shown = model.ResultHistogram;
+            ASSERT_TRUE(IsFiniteHistogram(shown, model.Kind)) << trail;
+            const HistogramRead back =
+                ParseHistogramText(HistogramFileText("x.dis", shown, model.Kind), ReaderMode::Main, model.Kind);
+            ASSERT_TRUE(back.ok()) << trail << ": " << back.message->text;
+            const double scale = std::max({std::fabs(shown.Min), std::fabs(shown.Max), shown.Width});
+            ASSERT_NEAR(back.histogram.Min, shown.Min, 1e-12 * scale) << trail;
+            ASSERT_NEAR(back.histogram.Max, shown.Max, 1e-12 * scale) << trail;
+            const HistogramRead again = ParseHistogramText(HistogramFileText("x.dis", back.histogram, model.Kind),
+                                                           ReaderMode::Main, model.Kind);
+            ASSERT_TRUE(again.ok() && SameHistogram(again.histogram, back.histogram)) << trail;
+        }
+    }
 }
