@@ -145,6 +145,7 @@ private:
     void ApplyColours();
     void ShowResultGrids();
     void ShowInputPanel();
+    void ShowRangeEnds();  // EditMin and EditMax: the shown histogram's ends, empty without one
     void ResetHistogramDisplay();
     void ClearQueryResults();
     void FillIntervalTable();

@@ -143,8 +143,7 @@ void MainWindow::MultipleExit()
     if (step.message) ShowMessage(*step.message);
     ShowText(multipleEdit_, model_.MultipleText);
     if (!model_.HasHistogram()) return;
-    ShowText(minEdit_, model_.RangeEndText(RangeEnd::Min));
-    ShowText(maxEdit_, model_.RangeEndText(RangeEnd::Max));
+    ShowRangeEnds();
     RedrawHistogram();
     ShowResultGrids();
     SetResultActions(true);
@@ -213,8 +212,7 @@ void MainWindow::ChangeRangeEnd(RangeEnd end)
         if (answer.message) ShowText(edit, model_.RangeEndText(end));
         return;
     }
-    ShowText(minEdit_, model_.RangeEndText(RangeEnd::Min));
-    ShowText(maxEdit_, model_.RangeEndText(RangeEnd::Max));
+    ShowRangeEnds();
     RedrawHistogram();
     ShowResultGrids();
     SetResultActions(true);

@@ -90,15 +90,15 @@ void MainWindow::ShowInputPanel()
     const auto texts = model_.InputPanelTexts();
     for (int row = 0; row < 3; ++row) SetCell(inputGrid_, row, 1, texts[row]);
     nameEdit_->setText(QString::fromStdString(model_.Name));
-    if (model_.HasHistogram()) {
-        ShowText(minEdit_, model_.RangeEndText(RangeEnd::Min));
-        ShowText(maxEdit_, model_.RangeEndText(RangeEnd::Max));
-    } else {
-        ShowText(minEdit_, "");
-        ShowText(maxEdit_, "");
-    }
+    ShowRangeEnds();
     ShowText(multipleEdit_, model_.MultipleText);
     multipleEdit_->setEnabled(model_.HasHistogram());
+}
+
+void MainWindow::ShowRangeEnds()
+{
+    ShowText(minEdit_, model_.RangeEndText(RangeEnd::Min));
+    ShowText(maxEdit_, model_.RangeEndText(RangeEnd::Max));
 }
 
 void MainWindow::ClearQueryResults()
